@@ -1,0 +1,105 @@
+#ifndef IMG_ARRAY_H
+#define IMG_ARRAY_H
+
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+namespace img {
+
+// A reference-counted, copy-on-write block of elements.
+//
+// Copies share one element block; a write through getWritableData() gives the
+// writer a block of its own first, but only when the block is shared. Reading
+// never copies. An array made with Array() has no buffer at all: its size is 0,
+// its data pointers are null, and copies of it have no buffer either.
+//
+// The reference count is a plain integer: arrays that share a block belong to
+// one thread.
+template <typename T>
+class Array {
+  static_assert(std::is_trivially_copyable_v<T>, "elements are copied as raw bytes");
+
+ public:
+  Array() noexcept = default;
+
+  // A new block of `size` value-initialised elements (zero for scalars).
+  explicit Array(unsigned size) : handle(new Buffer*(nullptr)) {
+    try {
+      *handle = newBuffer(size);
+    } catch (...) {
+      delete handle;
+      throw;
+    }
+  }
+
+  Array(const Array& other) : handle(other.handle ? new Buffer*(*other.handle) : nullptr) {
+    if (handle) ++(*handle)->refs;
+  }
+
+  // Shares the source's block. The new cell is allocated before the old share
+  // is released, so a failed allocation leaves this array as it was.
+  Array& operator=(const Array& other) {
+    if (this == &other) return *this;
+    Buffer** cell = other.handle ? new Buffer*(*other.handle) : nullptr;
+    if (cell) ++(*cell)->refs;
+    release();
+    handle = cell;
+    return *this;
+  }
+
+  ~Array() { release(); }
+
+  unsigned getSize() const noexcept { return handle ? (*handle)->size : 0; }
+
+  // Number of arrays sharing this block; 0 for an array without a buffer.
+  int getRefCount() const noexcept { return handle ? (*handle)->refs : 0; }
+
+  const T* getData() const noexcept { return handle ? (*handle)->data : nullptr; }
+
+  // Detaches first when the block is shared. If that allocation fails the
+  // array keeps sharing the old block, untouched.
+  T* getWritableData() {
+    if (!handle) return nullptr;
+    Buffer* shared = *handle;
+    if (shared->refs != 1) {
+      Buffer* own = newBuffer(shared->size);
+      std::memcpy(own->data, shared->data, sizeof(T) * shared->size);
+      --shared->refs;
+      *handle = own;
+    }
+    return (*handle)->data;
+  }
+
+ private:
+  struct Buffer {
+    int refs;
+    unsigned size;
+    T* data;
+  };
+
+  static Buffer* newBuffer(unsigned size) {
+    std::unique_ptr<T[]> data(new T[size]());
+    Buffer* buffer = new Buffer{1, size, data.get()};
+    data.release();
+    return buffer;
+  }
+
+  void release() noexcept {
+    if (!handle) return;
+    Buffer* buffer = *handle;
+    if (--buffer->refs == 0) {
+      delete[] buffer->data;
+      delete buffer;
+    }
+    delete handle;
+    handle = nullptr;
+  }
+
+  // This array's own cell, pointing at the shared buffer; null without one.
+  Buffer** handle = nullptr;
+};
+
+}  // namespace img
+
+#endif

@@ -1,0 +1,79 @@
+#include "img/ColorConversion.h"
+
+#include <cmath>
+
+#include "img/ByteRounding.h"
+
+namespace img {
+namespace {
+
+constexpr double kUn = 0.197839;
+constexpr double kVn = 0.468342;
+constexpr double kEpsilon = 0.008856;
+constexpr double kKappa = 903.3;
+constexpr double kThird = 1.0 / 3.0;
+
+// Every product, quotient and sum below is written in the order it must be
+// evaluated; regrouping changes the low bits of u and v for many colours.
+
+luv toLuv(RGB<unsigned char> in) {
+  const double r = in.r / 255.0;
+  const double g = in.g / 255.0;
+  const double b = in.b / 255.0;
+  const double Y = 0.212671 * r + 0.71516 * g + 0.072169 * b;
+  if (Y == 0) return luv{};
+  const double L = Y < kEpsilon ? kKappa * Y : 116 * std::pow(Y, kThird) - 16;
+  const double X = 0.412453 * r + 0.35758 * g + 0.180423 * b;
+  const double Z = 0.019334 * r + 0.119193 * g + 0.950227 * b;
+  const double d = X + 15 * Y + 3 * Z;
+  return luv{L, 13 * L * (4 * X / d - kUn), 13 * L * (9 * Y / d - kVn)};
+}
+
+RGB<unsigned char> toRgb(luv in) {
+  const double L = in.L;
+  if (L == 0) return RGB<unsigned char>{};
+  const double u = in.u / 13 / L + kUn;
+  const double v = in.v / 13 / L + kVn;
+  const double Y = L < 8 ? L / kKappa : std::pow((L + 16) / 116, 3.0);
+  const double X = 9 * u * Y / 4 / v;
+  const double Z = ((9 / v - 15) * Y - X) / 3;
+  const double R = 255 * (3.2404813432 * X - 1.5371515163 * Y - 0.4985363262 * Z);
+  const double G = 255 * (-0.96925495 * X + 1.8759900015 * Y + 0.0415559266 * Z);
+  const double B = 255 * (0.0556466391 * X - 0.2040413384 * Y + 1.0573110696 * Z);
+  return RGB<unsigned char>{detail::roundToByte(R), detail::roundToByte(G), detail::roundToByte(B)};
+}
+
+template <typename Out, typename In>
+Array<Out> sameShape(const Array<In>& in) {
+  return Array<Out>(in.getSize());
+}
+
+template <typename Out, typename In>
+Image<Out> sameShape(const Image<In>& in) {
+  return Image<Out>(in.getWidth(), in.getHeight());
+}
+
+// One loop for both container kinds, so images and arrays convert alike.
+template <typename Out, template <typename> class Container, typename In, typename Convert>
+Container<Out> convert(const Container<In>& in, Convert convertPixel) {
+  if (!in.getData()) return Container<Out>();
+  Container<Out> out = sameShape<Out>(in);
+  const In* source = in.getData();
+  Out* target = out.getWritableData();
+  for (unsigned i = 0, n = in.getSize(); i < n; ++i) target[i] = convertPixel(source[i]);
+  return out;
+}
+
+}  // namespace
+
+Image<luv> to_luv(const Image<RGB<unsigned char>>& rgb) { return convert<luv>(rgb, toLuv); }
+Array<luv> to_luv(const Array<RGB<unsigned char>>& rgb) { return convert<luv>(rgb, toLuv); }
+
+Image<RGB<unsigned char>> to_rgb(const Image<luv>& colours) {
+  return convert<RGB<unsigned char>>(colours, toRgb);
+}
+Array<RGB<unsigned char>> to_rgb(const Array<luv>& colours) {
+  return convert<RGB<unsigned char>>(colours, toRgb);
+}
+
+}  // namespace img

@@ -1,0 +1,31 @@
+#ifndef IMG_COLORCONVERSION_H
+#define IMG_COLORCONVERSION_H
+
+#include "img/Array.h"
+#include "img/Image.h"
+#include "img/RGB.h"
+#include "img/luv.h"
+#include "srgsegmenter_export.h"
+
+namespace img {
+
+// Conversions between 8-bit RGB and CIE 1976 L*u*v*.
+//
+// The channel bytes are taken as linear light (no gamma), scaled to 0 .. 1,
+// with the BT.709 primaries and the D65 white that the matrix implies
+// (u'n = 0.197839, v'n = 0.468342). Every colour survives the round trip
+// to_rgb(to_luv(c)) == c exactly. Results are fixed to the bit: the arithmetic
+// is double precision in a fixed evaluation order.
+//
+// Back to bytes, each channel is rounded half up and clamped to 0 .. 255; a
+// channel that is not a number becomes 0. A container without a buffer
+// converts to one without a buffer. The result never shares its elements.
+
+SRGSEGMENTER_EXPORT Image<luv> to_luv(const Image<RGB<unsigned char>>& rgb);
+SRGSEGMENTER_EXPORT Array<luv> to_luv(const Array<RGB<unsigned char>>& rgb);
+SRGSEGMENTER_EXPORT Image<RGB<unsigned char>> to_rgb(const Image<luv>& colours);
+SRGSEGMENTER_EXPORT Array<RGB<unsigned char>> to_rgb(const Array<luv>& colours);
+
+}  // namespace img
+
+#endif

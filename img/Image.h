@@ -1,0 +1,55 @@
+#ifndef IMG_IMAGE_H
+#define IMG_IMAGE_H
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "img/Array.h"
+
+namespace img {
+
+// A width × height grid of elements in row-major order: the element of column
+// x, row y is at index y * width + x. Copies share their elements as Array
+// does; Image() has no buffer and a size of 0 × 0.
+template <typename T>
+class Image {
+ public:
+  Image() noexcept = default;
+
+  Image(int width, int height) : elements(checkedSize(width, height)), width(width), height(height) {}
+
+  Image(int width, int height, const T& value) : Image(width, height) {
+    T* data = elements.getWritableData();
+    for (unsigned i = 0, n = elements.getSize(); i < n; ++i) data[i] = value;
+  }
+
+  int getWidth() const noexcept { return width; }
+  int getHeight() const noexcept { return height; }
+  unsigned getSize() const noexcept { return elements.getSize(); }
+  int getRefCount() const noexcept { return elements.getRefCount(); }
+  const T* getData() const noexcept { return elements.getData(); }
+  T* getWritableData() { return elements.getWritableData(); }
+
+ private:
+  static unsigned checkedSize(int width, int height) {
+    if (width < 0 || height < 0) {
+      throw std::invalid_argument("img::Image: negative size " + std::to_string(width) + " x " +
+                                  std::to_string(height));
+    }
+    const unsigned long long size = static_cast<unsigned long long>(width) * height;
+    if (size > std::numeric_limits<unsigned>::max()) {
+      throw std::invalid_argument("img::Image: " + std::to_string(width) + " x " +
+                                  std::to_string(height) + " elements do not fit in 32 bits");
+    }
+    return static_cast<unsigned>(size);
+  }
+
+  Array<T> elements;
+  int width = 0;
+  int height = 0;
+};
+
+}  // namespace img
+
+#endif

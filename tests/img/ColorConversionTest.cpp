@@ -1,0 +1,177 @@
+#include "img/ColorConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "img/ByteRounding.h"
+
+namespace {
+
+using img::luv;
+using img::RGB;
+using Rgb8 = RGB<unsigned char>;
+
+luv luvOf(unsigned char r, unsigned char g, unsigned char b) {
+  img::Array<Rgb8> in(1);
+  in.getWritableData()[0] = Rgb8{r, g, b};
+  return img::to_luv(in).getData()[0];
+}
+
+Rgb8 rgbOf(luv colour) {
+  img::Array<luv> in(1);
+  in.getWritableData()[0] = colour;
+  return img::to_rgb(in).getData()[0];
+}
+
+bool sameBits(const luv& a, const luv& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(ColorConversion, BlackIsExactlyZero) {
+  EXPECT_TRUE(sameBits(luvOf(0, 0, 0), luv{0, 0, 0}));
+}
+
+// The bits of every L*u*v* value are fixed: one hash over the conversion of
+// all 16,777,216 colours, and the exact bits of white and red. A regrouped
+// product or a fused multiply-add changes them.
+TEST(ColorConversion, LuvBitsAreFixed) {
+  auto bits = [](double d) {
+    std::uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
+  };
+  const luv white = luvOf(255, 255, 255);
+  EXPECT_EQ(bits(white.L), 0x4059000000000000u);
+  EXPECT_EQ(bits(white.u), 0x3f41214adb2adc00u);
+  EXPECT_EQ(bits(white.v), 0x3f311b36f32b6000u);
+  const luv red = luvOf(255, 0, 0);
+  EXPECT_EQ(bits(red.L), 0x404a9ecb95f3191eu);
+  EXPECT_EQ(bits(red.u), 0x4065e07b3e7caf4eu);
+  EXPECT_EQ(bits(red.v), 0x4042e04917f9e6bdu);
+
+  img::Array<Rgb8> all(1u << 24);
+  Rgb8* pixels = all.getWritableData();
+  for (unsigned i = 0; i < (1u << 24); ++i) {
+    pixels[i] = Rgb8{static_cast<unsigned char>(i >> 16), static_cast<unsigned char>(i >> 8),
+                     static_cast<unsigned char>(i)};
+  }
+  const img::Array<luv> converted = img::to_luv(all);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(converted.getData());
+  std::uint64_t hash = 1469598103934665603u;  // FNV-1a
+  for (std::size_t i = 0; i < sizeof(luv) * converted.getSize(); ++i) {
+    hash = (hash ^ bytes[i]) * 1099511628211u;
+  }
+  EXPECT_EQ(hash, 0x0276521afc80d672u);
+}
+
+TEST(ColorConversion, ZeroLightnessIsBlackWhateverTheChroma) {
+  for (const luv& colour : {luv{0, 0, 0}, luv{0, 50, -70}, luv{0, -1e300, 1e300}}) {
+    const Rgb8 rgb = rgbOf(colour);
+    EXPECT_EQ(rgb.r, 0);
+    EXPECT_EQ(rgb.g, 0);
+    EXPECT_EQ(rgb.b, 0);
+  }
+}
+
+TEST(ColorConversion, StatedColoursConvertToTheirLuvValues) {
+  struct Case {
+    unsigned char r, g, b;
+    double L, u, v, tolerance;
+  };
+  const Case cases[] = {
+      {255, 255, 255, 100, 0.000523, 0.000261, 1e-6},
+      {255, 0, 0, 53.2406, 175.015, 37.7522, 1e-3},
+      {0, 255, 0, 87.7351, -83.0770, 107.3926, 1e-3},
+      {0, 0, 255, 32.2957, -9.4046, -130.3394, 1e-3},
+  };
+  for (const Case& c : cases) {
+    const luv out = luvOf(c.r, c.g, c.b);
+    EXPECT_NEAR(out.L, c.L, c.tolerance) << int(c.r) << ',' << int(c.g) << ',' << int(c.b);
+    EXPECT_NEAR(out.u, c.u, c.tolerance) << int(c.r) << ',' << int(c.g) << ',' << int(c.b);
+    EXPECT_NEAR(out.v, c.v, c.tolerance) << int(c.r) << ',' << int(c.g) << ',' << int(c.b);
+  }
+}
+
+TEST(ColorConversion, DarkRedTakesTheLinearBranch) {
+  const double Y = 0.212671 * (1 / 255.0);
+  EXPECT_EQ(luvOf(1, 0, 0).L, 903.3 * Y);
+  EXPECT_NEAR(luvOf(1, 0, 0).L, 0.753356, 1e-6);
+}
+
+TEST(ColorConversion, ChannelRoundingClampsAndRoundsHalfUp) {
+  const struct {
+    double in;
+    unsigned char out;
+  } cases[] = {{254.5, 255}, {0.49, 0},     {255.4, 255}, {300, 255}, {-0.3, 0},
+               {-50, 0},     {127.5, 128},  {127.49, 127}, {0.5, 1},  {255, 255},
+               {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& c : cases) EXPECT_EQ(img::detail::roundToByte(c.in), c.out) << c.in;
+}
+
+TEST(ColorConversion, NotANumberBecomesZero) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Rgb8 rgb = rgbOf(luv{nan, 1, 1});
+  EXPECT_EQ(rgb.r, 0);
+  EXPECT_EQ(rgb.g, 0);
+  EXPECT_EQ(rgb.b, 0);
+}
+
+// Every 8-bit colour comes back exactly, and the Image and Array overloads
+// agree bit for bit on the way there and back.
+TEST(ColorConversion, EveryColourRoundTripsExactlyThroughBothOverloads) {
+  constexpr int kSide = 4096;  // 4096 x 4096 = every colour once
+  img::Image<Rgb8> image(kSide, kSide);
+  img::Array<Rgb8> array(kSide * kSide);
+  Rgb8* pixels = image.getWritableData();
+  for (unsigned i = 0; i < kSide * kSide; ++i) {
+    pixels[i] = Rgb8{static_cast<unsigned char>(i >> 16), static_cast<unsigned char>(i >> 8),
+                     static_cast<unsigned char>(i)};
+  }
+  std::memcpy(array.getWritableData(), pixels, sizeof(Rgb8) * kSide * kSide);
+
+  const img::Image<luv> luvImage = img::to_luv(image);
+  const img::Array<luv> luvArray = img::to_luv(array);
+  ASSERT_EQ(luvImage.getWidth(), kSide);
+  ASSERT_EQ(luvImage.getHeight(), kSide);
+  ASSERT_EQ(luvArray.getSize(), unsigned(kSide * kSide));
+  EXPECT_EQ(std::memcmp(luvImage.getData(), luvArray.getData(), sizeof(luv) * kSide * kSide), 0);
+
+  const img::Image<Rgb8> back = img::to_rgb(luvImage);
+  const img::Array<Rgb8> backArray = img::to_rgb(luvArray);
+  ASSERT_EQ(back.getWidth(), kSide);
+  ASSERT_EQ(back.getHeight(), kSide);
+  EXPECT_EQ(std::memcmp(back.getData(), backArray.getData(), sizeof(Rgb8) * kSide * kSide), 0);
+
+  unsigned mismatches = 0;
+  for (unsigned i = 0; i < kSide * kSide; ++i) {
+    const Rgb8 a = pixels[i], b = back.getData()[i];
+    if (a.r != b.r || a.g != b.g || a.b != b.b) ++mismatches;
+  }
+  EXPECT_EQ(mismatches, 0u);
+}
+
+TEST(ColorConversion, SizesCarryOverAndResultsShareNothing) {
+  img::Image<Rgb8> wide(5, 1, Rgb8{1, 2, 3});
+  const img::Image<luv> converted = img::to_luv(wide);
+  EXPECT_EQ(converted.getWidth(), 5);
+  EXPECT_EQ(converted.getHeight(), 1);
+  EXPECT_EQ(converted.getRefCount(), 1);
+  EXPECT_EQ(wide.getRefCount(), 1);
+
+  const img::Image<Rgb8> empty = img::to_rgb(img::Image<luv>(0, 7));
+  EXPECT_EQ(empty.getWidth(), 0);
+  EXPECT_EQ(empty.getHeight(), 7);
+  EXPECT_EQ(empty.getSize(), 0u);
+  EXPECT_NE(empty.getData(), nullptr);
+}
+
+TEST(ColorConversion, ContainersWithoutBufferGiveContainersWithoutBuffer) {
+  EXPECT_EQ(img::to_luv(img::Image<Rgb8>()).getData(), nullptr);
+  EXPECT_EQ(img::to_luv(img::Array<Rgb8>()).getData(), nullptr);
+  EXPECT_EQ(img::to_rgb(img::Image<luv>()).getData(), nullptr);
+  EXPECT_EQ(img::to_rgb(img::Array<luv>()).getData(), nullptr);
+}
+
+}  // namespace
