@@ -1,0 +1,28 @@
+#ifndef BRIDGE_JAVASRGSEGMENTER_H
+#define BRIDGE_JAVASRGSEGMENTER_H
+
+#include "srgsegmenter_export.h"
+
+// One complete segmentation on raw buffers, row-major, pixel (x, y) at index
+// y * width + x.
+//
+//   image   3 * width * height bytes, packed R, G, B per pixel
+//   mask    width * height bytes: 0 no seed, 1 or 2 a seed of that group
+//   output  width * height bytes, receives each pixel's region: 1 or 2, or
+//           255 everywhere when the mask holds no seed
+//
+// Colour modes, the one dispatch point from the runtime mode to the engine:
+//   mode           engine pixel type   a pixel's value
+//   1              img::RGB<float>     R, G, B as floats, unscaled
+//   2              float               (R + G + B) / 3, nearest float
+//   anything else  img::luv            img::to_luv of (R, G, B)
+// Growing runs in nearest-value mode: every pixel joins a region.
+//
+// Throws std::invalid_argument, before writing anything, for a null buffer, a
+// width or height below 1, 3 * width * height beyond INT_MAX, or a mask byte
+// other than 0, 1 and 2 (the message names its index and value). The output
+// is written only once the whole segmentation has succeeded.
+SRGSEGMENTER_EXPORT void segment(const unsigned char* image, const unsigned char* mask,
+                                 unsigned char* output, int width, int height, int mode);
+
+#endif

@@ -1,0 +1,132 @@
+#ifndef ENGINE_SRG_H
+#define ENGINE_SRG_H
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/PixelGrid.h"
+#include "engine/Region.h"
+#include "engine/SRGAlgorithm.h"
+#include "engine/Seed.h"
+#include "img/Image.h"
+#include "img/RGB.h"
+#include "img/luv.h"
+#include "srgsegmenter_export.h"
+
+// Seeded region growing.
+//
+// Every seed group becomes one region. processImage() builds a grid of the
+// image's pixels, places the seeds in their regions, and then grows the
+// regions with one priority queue: each unassigned pixel that touches a region
+// enters the queue once, keyed by the distance from its value to that region's
+// mean at that moment, and the smallest key is taken first. Results are fixed
+// to the last tie: two correct builds give identical labels.
+//
+// Pixel types and their distance (no square root):
+//   float            |a - b|                          mean kept as float
+//   img::RGB<float>  (dr² + dg²) + db²               mean kept as float
+//   img::luv         (dL² + du²) + dv²               mean kept as double
+// Distances and the running means, mean = (size · mean + value) / (size + 1),
+// are computed in long double; a key is rounded once to double, a mean once
+// to its channel type.
+//
+// Neighbourhood: 8-connected; the order in which a pixel's neighbours are
+// visited decides ties. It is row by row, left to right (NW, N, NE, W, E, SW,
+// S, SE, leaving out what lies outside the image), except on the bottom row
+// away from the corners, where it is W, E, NW, N, NE.
+//
+// The queue: a pixel is keyed and queued against the region whose member
+// reached it first. Regions fill the queue first in index order, each from its
+// seeds in the order they were added. The queue is a binary heap; pixels with
+// equal keys leave it in the order of its exact push and pop steps, not in
+// the order they came in (four equal keys pushed as a, b, c, d leave as a, c,
+// b, d).
+//
+// A pixel taken from the queue looks at its neighbours that are region members:
+//   nearest-value mode (markBoundaries false): it joins the region of the
+//     member whose value is closest to its own, the earliest in neighbour
+//     order on a tie;
+//   boundary mode (markBoundaries true): it joins the one region they all
+//     belong to, or, if they belong to two different regions, becomes a
+//     boundary pixel, joins nothing and queues nothing.
+// After joining, its never-queued neighbours are queued against the updated
+// mean.
+//
+// Labels: -1 unassigned (reached by no region), -2 boundary (boundary mode
+// only), 0 or more the index of the region, which is its seed group. In
+// nearest-value mode with at least one seed every pixel ends in a region.
+//
+// Errors: processImage() throws std::invalid_argument, before it changes
+// anything, for a seed whose group is not below getSeedGroupCount() or that
+// lies outside the image, and for an image of more than INT_MAX pixels.
+// getPixelCount() and getPixel() throw std::out_of_range for an index outside
+// the last run's regions or members, or before any run. If a run fails (out
+// of memory), the engine is left as before its first run, seeds kept.
+//
+// One object per job, used by one thread at a time; objects are independent.
+template <typename T>
+class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
+ public:
+  SRG() = default;
+  ~SRG() override;
+  SRG(const SRG&) = delete;
+  SRG& operator=(const SRG&) = delete;
+
+  // Declares the next seed group and returns its index: 0, 1, 2, ...
+  int addSeedGroup() override;
+  // Adds a seed of the given group; groups are checked when an image is
+  // processed.
+  void addSeed(unsigned group, unsigned x, unsigned y) override;
+  // Adds a seed to the most recently declared group (group 0 if none).
+  void addSeed(unsigned x, unsigned y) override;
+  int getSeedGroupCount() const override;
+  int getSeedCount() const override;
+  int getSeedCount(unsigned group) const override;
+
+  // Segments `image` completely. Seeds are kept for further runs.
+  void processImage(const img::Image<T>& image, bool markBoundaries) override;
+
+  // Images of the last run's width and height, made afresh on every call:
+  // labels; each region member showing its region's mean (T's default value
+  // elsewhere); 1 on boundary pixels, else 0. 0 x 0 before any run.
+  img::Image<int> getLabelTesselation() override;
+  img::Image<T> getColorTesselation() override;
+  img::Image<unsigned char> getContours() override;
+
+  // Regions of the last run (getSeedGroupCount() at that time), the number of
+  // members of one, and the (x, y) of member `index` in joining order: the
+  // region's seeds in the order added, then its pixels in the order grown.
+  int getRegionCount() override;
+  int getPixelCount(int region) override;
+  std::pair<int, int> getPixel(int region, int index) override;
+
+ private:
+  void checkRun(const img::Image<T>& next) const;
+  void releaseRun();
+  void initPixels();
+  void deinitPixels();
+  void initRegions();
+  void deinitRegions();
+  void runAlgorithm();
+  void initRPMap();
+  const Region<T>& regionAt(int region, const char* operation) const;
+
+  img::Image<T> image;
+  int width = 0;
+  int height = 0;
+  int pixelCount = 0;
+  std::unique_ptr<Region<T>[]> regions;
+  int regionCount = 0;
+  PixelGrid<T> pixels;
+  std::vector<Seed> seeds;
+  int seedGroup = -1;
+  bool markBoundaries = true;
+  std::unique_ptr<std::vector<std::pair<int, int>>[]> rpMap;
+};
+
+extern template class SRG<float>;
+extern template class SRG<img::RGB<float>>;
+extern template class SRG<img::luv>;
+
+#endif
