@@ -31,11 +31,13 @@ class PixelQueue {
     Pixel<T>* v = heap.back();
     heap.pop_back();
     const std::size_t n = heap.size();
-    if (n == 0) return top;
+    if (n == 0)
+      return top;
     std::size_t hole = 0;
     while (2 * hole + 2 < n) {
       std::size_t child = 2 * hole + 2;
-      if (greater(heap[child], heap[child - 1])) --child;
+      if (greater(heap[child], heap[child - 1]))
+        --child;
       heap[hole] = heap[child];
       hole = child;
     }
@@ -51,7 +53,8 @@ class PixelQueue {
   void siftUp(std::size_t hole, Pixel<T>* v) {
     while (hole > 0) {
       const std::size_t parent = (hole - 1) / 2;
-      if (!greater(heap[parent], v)) break;
+      if (!greater(heap[parent], v))
+        break;
       heap[hole] = heap[parent];
       hole = parent;
     }

@@ -20,7 +20,9 @@ Channel updatedChannel(Channel mean, Channel value, unsigned size) {
                               static_cast<Wide>(size + 1u));
 }
 
-inline Wide squared(Wide a, Wide b) { return (a - b) * (a - b); }
+inline Wide squared(Wide a, Wide b) {
+  return (a - b) * (a - b);
+}
 
 }  // namespace detail
 

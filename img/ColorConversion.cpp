@@ -21,7 +21,8 @@ luv toLuv(RGB<unsigned char> in) {
   const double g = in.g / 255.0;
   const double b = in.b / 255.0;
   const double Y = 0.212671 * r + 0.71516 * g + 0.072169 * b;
-  if (Y == 0) return luv{};
+  if (Y == 0)
+    return luv{};
   const double L = Y < kEpsilon ? kKappa * Y : 116 * std::pow(Y, kThird) - 16;
   const double X = 0.412453 * r + 0.35758 * g + 0.180423 * b;
   const double Z = 0.019334 * r + 0.119193 * g + 0.950227 * b;
@@ -31,7 +32,8 @@ luv toLuv(RGB<unsigned char> in) {
 
 RGB<unsigned char> toRgb(luv in) {
   const double L = in.L;
-  if (L == 0) return RGB<unsigned char>{};
+  if (L == 0)
+    return RGB<unsigned char>{};
   const double u = in.u / 13 / L + kUn;
   const double v = in.v / 13 / L + kVn;
   const double Y = L < 8 ? L / kKappa : std::pow((L + 16) / 116, 3.0);
@@ -56,18 +58,24 @@ Image<Out> sameShape(const Image<In>& in) {
 // One loop for both container kinds, so images and arrays convert alike.
 template <typename Out, template <typename> class Container, typename In, typename Convert>
 Container<Out> convert(const Container<In>& in, Convert convertPixel) {
-  if (!in.getData()) return Container<Out>();
+  if (!in.getData())
+    return Container<Out>();
   Container<Out> out = sameShape<Out>(in);
   const In* source = in.getData();
   Out* target = out.getWritableData();
-  for (unsigned i = 0, n = in.getSize(); i < n; ++i) target[i] = convertPixel(source[i]);
+  for (unsigned i = 0, n = in.getSize(); i < n; ++i)
+    target[i] = convertPixel(source[i]);
   return out;
 }
 
 }  // namespace
 
-Image<luv> to_luv(const Image<RGB<unsigned char>>& rgb) { return convert<luv>(rgb, toLuv); }
-Array<luv> to_luv(const Array<RGB<unsigned char>>& rgb) { return convert<luv>(rgb, toLuv); }
+Image<luv> to_luv(const Image<RGB<unsigned char>>& rgb) {
+  return convert<luv>(rgb, toLuv);
+}
+Array<luv> to_luv(const Array<RGB<unsigned char>>& rgb) {
+  return convert<luv>(rgb, toLuv);
+}
 
 Image<RGB<unsigned char>> to_rgb(const Image<luv>& colours) {
   return convert<RGB<unsigned char>>(colours, toRgb);

@@ -17,11 +17,13 @@ class Image {
  public:
   Image() noexcept = default;
 
-  Image(int width, int height) : elements(checkedSize(width, height)), width(width), height(height) {}
+  Image(int width, int height)
+      : elements(checkedSize(width, height)), width(width), height(height) {}
 
   Image(int width, int height, const T& value) : Image(width, height) {
     T* data = elements.getWritableData();
-    for (unsigned i = 0, n = elements.getSize(); i < n; ++i) data[i] = value;
+    for (unsigned i = 0, n = elements.getSize(); i < n; ++i)
+      data[i] = value;
   }
 
   int getWidth() const noexcept { return width; }

@@ -9,7 +9,8 @@ using img::Array;
 Array<int> filled(unsigned size, int first) {
   Array<int> a(size);
   int* data = a.getWritableData();
-  for (unsigned i = 0; i < size; ++i) data[i] = first + static_cast<int>(i);
+  for (unsigned i = 0; i < size; ++i)
+    data[i] = first + static_cast<int>(i);
   return a;
 }
 
@@ -32,7 +33,8 @@ TEST(Array, SizedConstructionValueInitialises) {
   Array<int> a(4);
   ASSERT_EQ(a.getSize(), 4u);
   EXPECT_EQ(a.getRefCount(), 1);
-  for (unsigned i = 0; i < 4; ++i) EXPECT_EQ(a.getData()[i], 0);
+  for (unsigned i = 0; i < 4; ++i)
+    EXPECT_EQ(a.getData()[i], 0);
 
   Array<int> zero(0);
   EXPECT_NE(zero.getData(), nullptr);

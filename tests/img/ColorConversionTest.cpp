@@ -27,7 +27,9 @@ Rgb8 rgbOf(luv colour) {
   return img::to_rgb(in).getData()[0];
 }
 
-bool sameBits(const luv& a, const luv& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(const luv& a, const luv& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 TEST(ColorConversion, BlackIsExactlyZero) {
   EXPECT_TRUE(sameBits(luvOf(0, 0, 0), luv{0, 0, 0}));
@@ -104,10 +106,19 @@ TEST(ColorConversion, ChannelRoundingClampsAndRoundsHalfUp) {
   const struct {
     double in;
     unsigned char out;
-  } cases[] = {{254.5, 255}, {0.49, 0},     {255.4, 255}, {300, 255}, {-0.3, 0},
-               {-50, 0},     {127.5, 128},  {127.49, 127}, {0.5, 1},  {255, 255},
+  } cases[] = {{254.5, 255},
+               {0.49, 0},
+               {255.4, 255},
+               {300, 255},
+               {-0.3, 0},
+               {-50, 0},
+               {127.5, 128},
+               {127.49, 127},
+               {0.5, 1},
+               {255, 255},
                {std::numeric_limits<double>::quiet_NaN(), 0}};
-  for (const auto& c : cases) EXPECT_EQ(img::detail::roundToByte(c.in), c.out) << c.in;
+  for (const auto& c : cases)
+    EXPECT_EQ(img::detail::roundToByte(c.in), c.out) << c.in;
 }
 
 TEST(ColorConversion, NotANumberBecomesZero) {
@@ -147,7 +158,8 @@ TEST(ColorConversion, EveryColourRoundTripsExactlyThroughBothOverloads) {
   unsigned mismatches = 0;
   for (unsigned i = 0; i < kSide * kSide; ++i) {
     const Rgb8 a = pixels[i], b = back.getData()[i];
-    if (a.r != b.r || a.g != b.g || a.b != b.b) ++mismatches;
+    if (a.r != b.r || a.g != b.g || a.b != b.b)
+      ++mismatches;
   }
   EXPECT_EQ(mismatches, 0u);
 }

@@ -13,7 +13,9 @@ std::string text(const img::luv& colour, int precision = 6) {
   return out.str();
 }
 
-TEST(LuvText, DefaultIsThreeZeros) { EXPECT_EQ(text(img::luv{}), "[0,0,0]"); }
+TEST(LuvText, DefaultIsThreeZeros) {
+  EXPECT_EQ(text(img::luv{}), "[0,0,0]");
+}
 
 TEST(LuvText, UsesTheStreamsNumberFormat) {
   EXPECT_EQ(text(img::luv{50, -12.5, 0.25}), "[50,-12.5,0.25]");
