@@ -62,8 +62,7 @@ class PixelGrid {
   };
 
   void link(int width, int height) {
-    if (width == 0 || height == 0)
-      return;
+    if (width == 0 || height == 0) return;
     constexpr Offset NW{-1, -1}, N{0, -1}, NE{1, -1}, W{-1, 0}, E{1, 0}, SW{-1, 1}, S{0, 1},
         SE{1, 1};
     const int top = 0, bottom = height - 1;
@@ -73,19 +72,15 @@ class PixelGrid {
 
     linkClass(width, height, left, left, top, top, {E, S, SE});
     linkClass(width, height, left + 1, right - 1, top, top, {W, E, SW, S, SE});
-    if (hasRight)
-      linkClass(width, height, right, right, top, top, {W, SW, S});
+    if (hasRight) linkClass(width, height, right, right, top, top, {W, SW, S});
     linkClass(width, height, left, left, top + 1, bottom - 1, {N, NE, E, S, SE});
     linkClass(width, height, left + 1, right - 1, top + 1, bottom - 1,
               {NW, N, NE, W, E, SW, S, SE});
-    if (hasRight)
-      linkClass(width, height, right, right, top + 1, bottom - 1, {NW, N, W, SW, S});
-    if (!hasBottom)
-      return;
+    if (hasRight) linkClass(width, height, right, right, top + 1, bottom - 1, {NW, N, W, SW, S});
+    if (!hasBottom) return;
     linkClass(width, height, left, left, bottom, bottom, {N, NE, E});
     linkClass(width, height, left + 1, right - 1, bottom, bottom, {W, E, NW, N, NE});
-    if (hasRight)
-      linkClass(width, height, right, right, bottom, bottom, {NW, N, W});
+    if (hasRight) linkClass(width, height, right, right, bottom, bottom, {NW, N, W});
   }
 
   // Links every pixel of the rectangle [x0, x1] x [y0, y1], one position
@@ -93,8 +88,7 @@ class PixelGrid {
   // image is the same for the whole class, so it is decided once here.
   void linkClass(int width, int height, int x0, int x1, int y0, int y1,
                  std::initializer_list<Offset> directions) {
-    if (x0 > x1 || y0 > y1)
-      return;
+    if (x0 > x1 || y0 > y1) return;
     std::ptrdiff_t steps[8];
     int stepCount = 0;
     for (const Offset& d : directions) {

@@ -18,26 +18,26 @@ class PixelQueue {
   bool empty() const noexcept { return heap.empty(); }
   std::size_t size() const noexcept { return heap.size(); }
 
+  // Queues v with its key, v->distance, which must not change while queued.
   void push(Pixel<T>* v) {
-    heap.push_back(v);
-    siftUp(heap.size() - 1, v);
+    const Entry entry{v->distance, v};
+    heap.push_back(entry);
+    siftUp(heap.size() - 1, entry);
   }
 
   // Removes and returns the top. The hole it leaves walks down to a leaf,
   // always taking the smaller child (the right one on a tie), and the last
   // entry then rises into place from there.
   Pixel<T>* pop() {
-    Pixel<T>* top = heap.front();
-    Pixel<T>* v = heap.back();
+    Pixel<T>* top = heap.front().pixel;
+    const Entry v = heap.back();
     heap.pop_back();
     const std::size_t n = heap.size();
-    if (n == 0)
-      return top;
+    if (n == 0) return top;
     std::size_t hole = 0;
     while (2 * hole + 2 < n) {
       std::size_t child = 2 * hole + 2;
-      if (greater(heap[child], heap[child - 1]))
-        --child;
+      if (greater(heap[child], heap[child - 1])) --child;
       heap[hole] = heap[child];
       hole = child;
     }
@@ -50,11 +50,12 @@ class PixelQueue {
   }
 
  private:
-  void siftUp(std::size_t hole, Pixel<T>* v) {
+  using Entry = QueuedPixel<T>;
+
+  void siftUp(std::size_t hole, Entry v) {
     while (hole > 0) {
       const std::size_t parent = (hole - 1) / 2;
-      if (!greater(heap[parent], v))
-        break;
+      if (!greater(heap[parent], v)) break;
       heap[hole] = heap[parent];
       hole = parent;
     }
@@ -62,7 +63,7 @@ class PixelQueue {
   }
 
   PixelPtrCompare<T> greater;
-  std::vector<Pixel<T>*> heap;
+  std::vector<Entry> heap;
 };
 
 #endif

@@ -20,15 +20,13 @@ int SRG<T>::addSeedGroup() {
 
 template <typename T>
 void SRG<T>::addSeed(unsigned group, unsigned x, unsigned y) {
-  if (seedGroup == -1)
-    seedGroup = 0;
+  if (seedGroup == -1) seedGroup = 0;
   seeds.push_back(Seed{x, y, group});
 }
 
 template <typename T>
 void SRG<T>::addSeed(unsigned x, unsigned y) {
-  if (seedGroup == -1)
-    seedGroup = 0;
+  if (seedGroup == -1) seedGroup = 0;
   seeds.push_back(Seed{x, y, static_cast<unsigned>(seedGroup)});
 }
 
@@ -86,8 +84,7 @@ void SRG<T>::checkRun(const img::Image<T>& next) const {
     const Seed& s = seeds[i];
     const bool inside = s.x < static_cast<unsigned>(next.getWidth()) &&
                         s.y < static_cast<unsigned>(next.getHeight());
-    if (s.group < groups && inside)
-      continue;
+    if (s.group < groups && inside) continue;
     const std::string what = "SRG::processImage(): seed " + std::to_string(i) + " (x " +
                              std::to_string(s.x) + ", y " + std::to_string(s.y) + ", group " +
                              std::to_string(s.group) + ")";
@@ -156,8 +153,7 @@ int chooseRegion(const Pixel<T>& p, bool markBoundaries) {
   long double best = DBL_MAX;
   for (int i = 0; i < p.neighbourCount; ++i) {
     const Pixel<T>& n = *p.neighbours[i];
-    if (n.label < 0)
-      continue;
+    if (n.label < 0) continue;
     if (markBoundaries) {
       if (chosen == -1) {
         chosen = n.label;
@@ -191,8 +187,7 @@ void SRG<T>::runAlgorithm() {
       p->label = -2;
       continue;
     }
-    if (r == -1)
-      continue;
+    if (r == -1) continue;
     regions[r].addPixel(p);
     queueNeighbours(*p, regions[r].mean, queue);
   }
@@ -237,8 +232,7 @@ int SRG<T>::getRegionCount() {
 
 template <typename T>
 const Region<T>& SRG<T>::regionAt(int region, const char* operation) const {
-  if (!regions)
-    throw std::out_of_range(std::string(operation) + ": no image processed yet");
+  if (!regions) throw std::out_of_range(std::string(operation) + ": no image processed yet");
   if (region < 0 || region >= regionCount) {
     throw std::out_of_range(std::string(operation) + ": region " + std::to_string(region) +
                             " is not below the region count " + std::to_string(regionCount));
@@ -259,8 +253,7 @@ std::pair<int, int> SRG<T>::getPixel(int region, int index) {
                             " is not below the pixel count " + std::to_string(r.size) +
                             " of region " + std::to_string(region));
   }
-  if (!rpMap)
-    initRPMap();
+  if (!rpMap) initRPMap();
   return rpMap[region][index];
 }
 

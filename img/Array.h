@@ -34,18 +34,15 @@ class Array {
   }
 
   Array(const Array& other) : handle(other.handle ? new Buffer*(*other.handle) : nullptr) {
-    if (handle)
-      ++(*handle)->refs;
+    if (handle) ++(*handle)->refs;
   }
 
   // Shares the source's block. The new cell is allocated before the old share
   // is released, so a failed allocation leaves this array as it was.
   Array& operator=(const Array& other) {
-    if (this == &other)
-      return *this;
+    if (this == &other) return *this;
     Buffer** cell = other.handle ? new Buffer*(*other.handle) : nullptr;
-    if (cell)
-      ++(*cell)->refs;
+    if (cell) ++(*cell)->refs;
     release();
     handle = cell;
     return *this;
@@ -63,8 +60,7 @@ class Array {
   // Detaches first when the block is shared. If that allocation fails the
   // array keeps sharing the old block, untouched.
   T* getWritableData() {
-    if (!handle)
-      return nullptr;
+    if (!handle) return nullptr;
     Buffer* shared = *handle;
     if (shared->refs != 1) {
       Buffer* own = newBuffer(shared->size);
@@ -90,8 +86,7 @@ class Array {
   }
 
   void release() noexcept {
-    if (!handle)
-      return;
+    if (!handle) return;
     Buffer* buffer = *handle;
     if (--buffer->refs == 0) {
       delete[] buffer->data;

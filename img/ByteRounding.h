@@ -8,12 +8,9 @@ namespace img::detail {
 // A channel value to a byte: clamped to 0 .. 255, rounded half up; not a
 // number gives 0.
 inline unsigned char roundToByte(double c) {
-  if (std::isnan(c))
-    return 0;
-  if (c < 0)
-    return 0;
-  if (c > 255)
-    return 255;
+  if (std::isnan(c)) return 0;
+  if (c < 0) return 0;
+  if (c > 255) return 255;
   return static_cast<unsigned char>(c + 0.5);
 }
 

@@ -21,8 +21,7 @@ luv toLuv(RGB<unsigned char> in) {
   const double g = in.g / 255.0;
   const double b = in.b / 255.0;
   const double Y = 0.212671 * r + 0.71516 * g + 0.072169 * b;
-  if (Y == 0)
-    return luv{};
+  if (Y == 0) return luv{};
   const double L = Y < kEpsilon ? kKappa * Y : 116 * std::pow(Y, kThird) - 16;
   const double X = 0.412453 * r + 0.35758 * g + 0.180423 * b;
   const double Z = 0.019334 * r + 0.119193 * g + 0.950227 * b;
@@ -32,8 +31,7 @@ luv toLuv(RGB<unsigned char> in) {
 
 RGB<unsigned char> toRgb(luv in) {
   const double L = in.L;
-  if (L == 0)
-    return RGB<unsigned char>{};
+  if (L == 0) return RGB<unsigned char>{};
   const double u = in.u / 13 / L + kUn;
   const double v = in.v / 13 / L + kVn;
   const double Y = L < 8 ? L / kKappa : std::pow((L + 16) / 116, 3.0);
@@ -58,8 +56,7 @@ Image<Out> sameShape(const Image<In>& in) {
 // One loop for both container kinds, so images and arrays convert alike.
 template <typename Out, template <typename> class Container, typename In, typename Convert>
 Container<Out> convert(const Container<In>& in, Convert convertPixel) {
-  if (!in.getData())
-    return Container<Out>();
+  if (!in.getData()) return Container<Out>();
   Container<Out> out = sameShape<Out>(in);
   const In* source = in.getData();
   Out* target = out.getWritableData();

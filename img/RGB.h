@@ -1,11 +1,14 @@
 #ifndef IMG_RGB_H
 #define IMG_RGB_H
 
+#include "srgsegmenter_export.h"
+
 namespace img {
 
-// Three colour channels in red, green, blue order; 0 by default.
+// Three colour channels in red, green, blue order; 0 by default. Exported so
+// that library templates instantiated over it stay visible to users.
 template <typename T>
-struct RGB {
+struct SRGSEGMENTER_EXPORT RGB {
   T r{};
   T g{};
   T b{};

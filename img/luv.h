@@ -7,8 +7,9 @@
 
 namespace img {
 
-// A CIE 1976 L*u*v* colour; all fields 0 by default.
-struct luv {
+// A CIE 1976 L*u*v* colour; all fields 0 by default. Exported so that library
+// templates instantiated over it stay visible to users.
+struct SRGSEGMENTER_EXPORT luv {
   double L = 0;
   double u = 0;
   double v = 0;

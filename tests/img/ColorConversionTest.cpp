@@ -158,8 +158,7 @@ TEST(ColorConversion, EveryColourRoundTripsExactlyThroughBothOverloads) {
   unsigned mismatches = 0;
   for (unsigned i = 0; i < kSide * kSide; ++i) {
     const Rgb8 a = pixels[i], b = back.getData()[i];
-    if (a.r != b.r || a.g != b.g || a.b != b.b)
-      ++mismatches;
+    if (a.r != b.r || a.g != b.g || a.b != b.b) ++mismatches;
   }
   EXPECT_EQ(mismatches, 0u);
 }

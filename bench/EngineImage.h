@@ -1,0 +1,42 @@
+#ifndef BENCH_ENGINEIMAGE_H
+#define BENCH_ENGINEIMAGE_H
+
+#include "img/Image.h"
+#include "img/RGB.h"
+#include "img/luv.h"
+
+namespace bench {
+
+// The engine's input made from 8-bit RGB the way the library's entry point
+// makes it: channels unscaled for RGB<float>, (R + G + B) / 3 for grey, and
+// img::to_luv for L*u*v*.
+template <typename T>
+img::Image<T> toEngineImage(const img::Image<img::RGB<unsigned char>>& rgb);
+
+template <>
+img::Image<float> toEngineImage(const img::Image<img::RGB<unsigned char>>& rgb);
+template <>
+img::Image<img::RGB<float>> toEngineImage(const img::Image<img::RGB<unsigned char>>& rgb);
+template <>
+img::Image<img::luv> toEngineImage(const img::Image<img::RGB<unsigned char>>& rgb);
+
+// Short name of the pixel type, for benchmark names.
+template <typename T>
+const char* pixelTypeName();
+
+template <>
+inline const char* pixelTypeName<float>() {
+  return "grey";
+}
+template <>
+inline const char* pixelTypeName<img::RGB<float>>() {
+  return "rgb";
+}
+template <>
+inline const char* pixelTypeName<img::luv>() {
+  return "luv";
+}
+
+}  // namespace bench
+
+#endif

@@ -1,0 +1,164 @@
+#include "HeapCounter.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+// Every block gets a header, as wide as the block's alignment, whose last
+// bytes hold the requested size, so that each form of delete knows what it
+// returns. A block made by an aligned new is released by the aligned delete
+// with the same alignment, which therefore finds the same header.
+
+namespace {
+
+std::atomic<std::size_t> current{0};
+std::atomic<std::size_t> peak{0};
+
+constexpr std::size_t defaultAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+std::size_t headerSize(std::size_t alignment) noexcept {
+  return alignment < defaultAlignment ? defaultAlignment : alignment;
+}
+
+void recordAllocation(std::size_t size) noexcept {
+  const std::size_t now = current.fetch_add(size, std::memory_order_relaxed) + size;
+  std::size_t seen = peak.load(std::memory_order_relaxed);
+  while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
+  }
+}
+
+void* tryAllocate(std::size_t size, std::size_t alignment) noexcept {
+  const std::size_t header = headerSize(alignment);
+  if (size > SIZE_MAX - 2 * header)
+    return nullptr;
+  void* base;
+  if (header == defaultAlignment) {
+    base = std::malloc(header + size);
+  } else {
+    const std::size_t total = (header + size + header - 1) / header * header;
+    base = std::aligned_alloc(header, total);
+  }
+  if (base == nullptr)
+    return nullptr;
+  char* block = static_cast<char*>(base) + header;
+  std::memcpy(block - sizeof size, &size, sizeof size);
+  recordAllocation(size);
+  return block;
+}
+
+void* allocate(std::size_t size, std::size_t alignment) {
+  for (;;) {
+    if (void* block = tryAllocate(size, alignment))
+      return block;
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr)
+      throw std::bad_alloc();
+    handler();
+  }
+}
+
+void* allocateOrNull(std::size_t size, std::size_t alignment) noexcept {
+  try {
+    return allocate(size, alignment);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void release(void* pointer, std::size_t alignment) noexcept {
+  if (pointer == nullptr)
+    return;
+  char* block = static_cast<char*>(pointer);
+  std::size_t size;
+  std::memcpy(&size, block - sizeof size, sizeof size);
+  current.fetch_sub(size, std::memory_order_relaxed);
+  std::free(block - headerSize(alignment));
+}
+
+std::size_t alignmentOf(std::align_val_t alignment) noexcept {
+  return static_cast<std::size_t>(alignment);
+}
+
+}  // namespace
+
+namespace heap {
+
+std::size_t currentBytes() noexcept {
+  return current.load(std::memory_order_relaxed);
+}
+
+std::size_t peakBytes() noexcept {
+  return peak.load(std::memory_order_relaxed);
+}
+
+std::size_t resetPeak() noexcept {
+  const std::size_t now = current.load(std::memory_order_relaxed);
+  peak.store(now, std::memory_order_relaxed);
+  return now;
+}
+
+}  // namespace heap
+
+void* operator new(std::size_t size) {
+  return allocate(size, defaultAlignment);
+}
+void* operator new[](std::size_t size) {
+  return allocate(size, defaultAlignment);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return allocateOrNull(size, defaultAlignment);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return allocateOrNull(size, defaultAlignment);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return allocate(size, alignmentOf(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return allocate(size, alignmentOf(alignment));
+}
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return allocateOrNull(size, alignmentOf(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return allocateOrNull(size, alignmentOf(alignment));
+}
+
+void operator delete(void* pointer) noexcept {
+  release(pointer, defaultAlignment);
+}
+void operator delete[](void* pointer) noexcept {
+  release(pointer, defaultAlignment);
+}
+void operator delete(void* pointer, const std::nothrow_t&) noexcept {
+  release(pointer, defaultAlignment);
+}
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept {
+  release(pointer, defaultAlignment);
+}
+void operator delete(void* pointer, std::size_t) noexcept {
+  release(pointer, defaultAlignment);
+}
+void operator delete[](void* pointer, std::size_t) noexcept {
+  release(pointer, defaultAlignment);
+}
+void operator delete(void* pointer, std::align_val_t alignment) noexcept {
+  release(pointer, alignmentOf(alignment));
+}
+void operator delete[](void* pointer, std::align_val_t alignment) noexcept {
+  release(pointer, alignmentOf(alignment));
+}
+void operator delete(void* pointer, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  release(pointer, alignmentOf(alignment));
+}
+void operator delete[](void* pointer, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  release(pointer, alignmentOf(alignment));
+}
+void operator delete(void* pointer, std::size_t, std::align_val_t alignment) noexcept {
+  release(pointer, alignmentOf(alignment));
+}
+void operator delete[](void* pointer, std::size_t, std::align_val_t alignment) noexcept {
+  release(pointer, alignmentOf(alignment));
+}

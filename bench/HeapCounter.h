@@ -1,0 +1,24 @@
+#ifndef BENCH_HEAPCOUNTER_H
+#define BENCH_HEAPCOUNTER_H
+
+#include <cstddef>
+
+// Heap bytes requested through the global operator new of this program
+// (HeapCounter.cpp replaces every form of it), including the allocations the
+// shared library makes. Bytes the allocator adds for its own bookkeeping are
+// not counted.
+namespace heap {
+
+// Bytes currently held.
+std::size_t currentBytes() noexcept;
+
+// The most bytes held at once since the last resetPeak().
+std::size_t peakBytes() noexcept;
+
+// Starts a new measurement: the peak becomes what is held now, which is
+// returned as the baseline to subtract from peakBytes() afterwards.
+std::size_t resetPeak() noexcept;
+
+}  // namespace heap
+
+#endif
