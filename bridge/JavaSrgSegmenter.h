@@ -20,8 +20,10 @@
 //
 // Throws std::invalid_argument, before writing anything, for a null buffer, a
 // width or height below 1, 3 * width * height beyond INT_MAX, or a mask byte
-// other than 0, 1 and 2 (the message names its index and value). The output
-// is written only once the whole segmentation has succeeded.
+// other than 0, 1 and 2 (the message names its index and value). Buffer
+// lengths cannot be checked here: they are the caller's promise. Running out
+// of memory throws std::bad_alloc. The output is written only once the whole
+// segmentation has succeeded, so on any exception it is untouched.
 SRGSEGMENTER_EXPORT void segment(const unsigned char* image, const unsigned char* mask,
                                  unsigned char* output, int width, int height, int mode);
 

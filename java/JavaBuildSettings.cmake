@@ -1,0 +1,9 @@
+# Java compiler, add_jar and the warning flags, for every directory that
+# builds a jar (UseJava's settings are scoped to the including directory).
+find_package(Java REQUIRED COMPONENTS Runtime Development)
+include(UseJava)
+
+set(CMAKE_JAVA_COMPILE_FLAGS -Xlint:all)
+if(SRG_WERROR)
+  list(APPEND CMAKE_JAVA_COMPILE_FLAGS -Werror)
+endif()
