@@ -31,8 +31,7 @@ void recordAllocation(std::size_t size) noexcept {
 
 void* tryAllocate(std::size_t size, std::size_t alignment) noexcept {
   const std::size_t header = headerSize(alignment);
-  if (size > SIZE_MAX - 2 * header)
-    return nullptr;
+  if (size > SIZE_MAX - 2 * header) return nullptr;
   void* base;
   if (header == defaultAlignment) {
     base = std::malloc(header + size);
@@ -40,8 +39,7 @@ void* tryAllocate(std::size_t size, std::size_t alignment) noexcept {
     const std::size_t total = (header + size + header - 1) / header * header;
     base = std::aligned_alloc(header, total);
   }
-  if (base == nullptr)
-    return nullptr;
+  if (base == nullptr) return nullptr;
   char* block = static_cast<char*>(base) + header;
   std::memcpy(block - sizeof size, &size, sizeof size);
   recordAllocation(size);
@@ -50,11 +48,9 @@ void* tryAllocate(std::size_t size, std::size_t alignment) noexcept {
 
 void* allocate(std::size_t size, std::size_t alignment) {
   for (;;) {
-    if (void* block = tryAllocate(size, alignment))
-      return block;
+    if (void* block = tryAllocate(size, alignment)) return block;
     const std::new_handler handler = std::get_new_handler();
-    if (handler == nullptr)
-      throw std::bad_alloc();
+    if (handler == nullptr) throw std::bad_alloc();
     handler();
   }
 }
@@ -68,8 +64,7 @@ void* allocateOrNull(std::size_t size, std::size_t alignment) noexcept {
 }
 
 void release(void* pointer, std::size_t alignment) noexcept {
-  if (pointer == nullptr)
-    return;
+  if (pointer == nullptr) return;
   char* block = static_cast<char*>(pointer);
   std::size_t size;
   std::memcpy(&size, block - sizeof size, sizeof size);

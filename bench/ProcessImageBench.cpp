@@ -88,8 +88,7 @@ int main(int argc, char** argv) {
   bench::registerPixelType<img::RGB<float>>();
   bench::registerPixelType<img::luv>();
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -41,10 +41,8 @@ Colour sceneAt(double u, double v) {
 }
 
 unsigned char toByte(double channel) {
-  if (channel <= 0)
-    return 0;
-  if (channel >= 255)
-    return 255;
+  if (channel <= 0) return 0;
+  if (channel >= 255) return 255;
   return static_cast<unsigned char>(channel + 0.5);
 }
 

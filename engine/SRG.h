@@ -55,7 +55,9 @@
 //
 // Labels: -1 unassigned (reached by no region), -2 boundary (boundary mode
 // only), 0 or more the index of the region, which is its seed group. In
-// nearest-value mode with at least one seed every pixel ends in a region.
+// nearest-value mode with at least one seed every pixel ends in a region, as
+// long as the distances between neighbours stay below DBL_MAX (values that are
+// not numbers, or luv values near 1e154, leave a pixel unassigned).
 //
 // Errors: processImage() throws std::invalid_argument, before it changes
 // anything, for a seed whose group is not below getSeedGroupCount() or that

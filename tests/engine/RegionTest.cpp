@@ -1,0 +1,179 @@
+#include "engine/Region.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "engine/Pixel.h"
+#include "engine/SRG.h"
+#include "tests/engine/EngineTestSupport.h"
+
+namespace {
+
+using srgtest::grey;
+using srgtest::greyRatio;
+using srgtest::SameBits;
+
+template <typename T>
+class RegionTest : public ::testing::Test {
+ protected:
+  Pixel<T>* pixel(const T& value) {
+    store.emplace_back(static_cast<int>(store.size()), 0, value, nullptr);
+    return &store.back();
+  }
+  std::deque<Pixel<T>> store;  // stable addresses
+};
+TYPED_TEST_SUITE(RegionTest, srgtest::PixelTypes, srgtest::PixelTypeNames);
+
+template <typename T>
+std::vector<int> names(const Region<T>& region) {
+  std::vector<int> out;
+  for (const Pixel<T>* p : region.pixels)
+    out.push_back(p->x);
+  return out;
+}
+
+TYPED_TEST(RegionTest, StartsUnlabelledEmptyWithZeroMean) {
+  using T = TypeParam;
+  const Region<T> region;
+  EXPECT_EQ(region.label, -1);
+  EXPECT_TRUE(SameBits(region.mean, T{}));
+  EXPECT_EQ(region.size, 0u);
+  EXPECT_TRUE(region.pixels.empty());
+}
+
+TYPED_TEST(RegionTest, AddPixelLabelsAppendsAndKeepsARunningMean) {
+  using T = TypeParam;
+  Region<T> region;
+  region.label = 3;
+  const double values[] = {1.0, 2.0, 4.0};
+  const T means[] = {grey<T>(1.0), grey<T>(1.5), greyRatio<T>(7, 3)};  // 2.33333325f as float
+  for (int i = 0; i < 3; ++i) {
+    Pixel<T>* p = this->pixel(grey<T>(values[i]));
+    p->distance = 0.25;
+    region.addPixel(p);
+    EXPECT_EQ(p->label, 3);
+    EXPECT_TRUE(SameBits(p->distance, 0.25)) << "addPixel leaves the key alone";
+    EXPECT_EQ(region.size, static_cast<unsigned>(i + 1));
+    EXPECT_TRUE(SameBits(region.mean, means[i])) << "after " << i + 1 << " pixels";
+  }
+  EXPECT_EQ(names(region), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(region.label, 3);
+}
+
+TYPED_TEST(RegionTest, PixelAddedTwiceIsListedCountedAndWeighedTwice) {
+  using T = TypeParam;
+  Region<T> region;
+  region.label = 0;
+  Pixel<T>* twice = this->pixel(grey<T>(2.0));
+  region.addPixel(twice);
+  region.addPixel(twice);
+  region.addPixel(this->pixel(grey<T>(8.0)));
+  EXPECT_EQ(region.size, 3u);
+  EXPECT_EQ(names(region), (std::vector<int>{0, 0, 1}));
+  EXPECT_TRUE(SameBits(region.mean, grey<T>(4.0)));
+}
+
+TEST(RegionChannels, ThreeChannelMeansAreKeptPerChannel) {
+  Pixel<img::RGB<float>> rgb[] = {
+      {0, 0, {1, 10, 100}, nullptr}, {1, 0, {2, 20, 200}, nullptr}, {2, 0, {4, 40, 400}, nullptr}};
+  Region<img::RGB<float>> r;
+  for (auto& p : rgb)
+    r.addPixel(&p);
+  EXPECT_TRUE(SameBits(r.mean, img::RGB<float>{7.0f / 3, 70.0f / 3, 700.0f / 3}));
+
+  Pixel<img::luv> luv[] = {{0, 0, {1, -10, 100}, nullptr},
+                           {1, 0, {2, -20, 200}, nullptr},
+                           {2, 0, {4, -40, 400}, nullptr}};
+  Region<img::luv> l;
+  for (auto& p : luv)
+    l.addPixel(&p);
+  EXPECT_TRUE(SameBits(l.mean, img::luv{7.0 / 3, -70.0 / 3, 700.0 / 3}));
+}
+
+// (size * mean + value) / (size + 1) is worked out wider than the channel and
+// rounded once: in the channel's own precision these sequences end one or two
+// units lower in the last place.
+TEST(RegionChannels, MeanIsRoundedOnceFromWiderArithmetic) {
+  {
+    Pixel<float> p[] = {{0, 0, 0.3f, nullptr}, {1, 0, 0.6f, nullptr}, {2, 0, 0.4f, nullptr}};
+    Region<float> r;
+    for (auto& q : p)
+      r.addPixel(&q);
+    EXPECT_TRUE(SameBits(r.mean, 0x1.bbbbbcp-2f));  // float arithmetic: 0x1.bbbbbep-2
+  }
+  {
+    Pixel<img::RGB<float>> p[] = {{0, 0, {0.3f, 0.3f, 0.3f}, nullptr},
+                                  {1, 0, {0.6f, 0.6f, 0.6f}, nullptr},
+                                  {2, 0, {0.4f, 0.4f, 0.4f}, nullptr}};
+    Region<img::RGB<float>> r;
+    for (auto& q : p)
+      r.addPixel(&q);
+    EXPECT_TRUE(SameBits(r.mean, img::RGB<float>{0x1.bbbbbcp-2f, 0x1.bbbbbcp-2f, 0x1.bbbbbcp-2f}));
+  }
+  {
+    Pixel<img::luv> p[] = {{0, 0, {0.8, 0.8, 0.8}, nullptr},
+                           {1, 0, {0.3, 0.3, 0.3}, nullptr},
+                           {2, 0, {0.3, 0.3, 0.3}, nullptr}};
+    Region<img::luv> r;
+    for (auto& q : p)
+      r.addPixel(&q);
+    const double want = 0x1.ddddddddddddep-2;  // double arithmetic: ...ddfp-2
+    EXPECT_TRUE(SameBits(r.mean, img::luv{want, want, want}));
+  }
+}
+
+// Regions made from seeds, read back after a run.
+template <typename T>
+class SeedRegionsTest : public ::testing::Test {};
+TYPED_TEST_SUITE(SeedRegionsTest, srgtest::PixelTypes, srgtest::PixelTypeNames);
+
+// Group 0 gets no seed; pixel 4 is seeded twice for group 1; pixel 8 for
+// group 2 and then group 1. Every unseeded pixel has region 1's seed mean 5,
+// so region 1 grows over them with its mean staying 5.0 and region 2 keeps its
+// two seeds and mean 6.0.
+TYPED_TEST(SeedRegionsTest, SeedsArePlacedInOrderWithRepeatsAndOverlaps) {
+  using T = TypeParam;
+  SRG<T> srg;
+  for (int i = 0; i < 3; ++i)
+    srg.addSeedGroup();
+  srg.addSeed(1, 0, 0);
+  srg.addSeed(1, 1, 1);
+  srg.addSeed(1, 1, 1);
+  srg.addSeed(2, 2, 2);
+  srg.addSeed(1, 2, 2);
+  srg.addSeed(2, 2, 0);
+  srg.processImage(srgtest::greyImage<T>(3, 3, {1, 5, 3, 5, 5, 5, 5, 5, 9}), false);
+
+  ASSERT_EQ(srg.getRegionCount(), 3);
+  EXPECT_EQ(srg.getPixelCount(0), 0);
+  EXPECT_EQ(srgtest::membersOf(srg, 1, 3), (std::vector<int>{0, 4, 4, 8, 1, 5, 7, 3, 6}));
+  EXPECT_EQ(srgtest::membersOf(srg, 2, 3), (std::vector<int>{8, 2}));
+  EXPECT_EQ(srgtest::labelsOf(srg), (std::vector<int>{1, 1, 2, 1, 1, 1, 1, 1, 1}));
+
+  // Pixel 8 is in both lists; the colour image shows the later region there.
+  const img::Image<T> colours = srg.getColorTesselation();
+  for (int i = 0; i < 9; ++i) {
+    const T want = (i == 2 || i == 8) ? grey<T>(6.0) : grey<T>(5.0);
+    EXPECT_TRUE(SameBits(colours.getData()[i], want)) << "pixel " << i;
+  }
+}
+
+TYPED_TEST(SeedRegionsTest, FullySeededImageShowsTheSeedMeans) {
+  using T = TypeParam;
+  SRG<T> srg;
+  srg.addSeed(0, 0);
+  srg.addSeed(1, 0);
+  srg.addSeed(0, 1);
+  srg.addSeedGroup();
+  srg.addSeed(1, 1);
+  srg.processImage(srgtest::greyImage<T>(2, 2, {1, 2, 4, 4}), true);
+  EXPECT_EQ(srgtest::labelsOf(srg), (std::vector<int>{0, 0, 0, 1}));
+  const img::Image<T> colours = srg.getColorTesselation();
+  const T want[] = {greyRatio<T>(7, 3), greyRatio<T>(7, 3), greyRatio<T>(7, 3), grey<T>(4)};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(SameBits(colours.getData()[i], want[i])) << "pixel " << i;
+}
+
+}  // namespace
