@@ -14,6 +14,7 @@
 #include "engine/SRG.h"
 #include "img/ColorConversion.h"
 #include "img/Image.h"
+#include "img/MapElements.h"
 #include "img/RGB.h"
 #include "img/luv.h"
 
@@ -63,17 +64,6 @@ void checkMask(const unsigned char* mask, int pixelCount) {
   }
 }
 
-// An image of the same size whose pixel i is convert(rgb pixel i).
-template <typename T, typename Convert>
-img::Image<T> convertPixels(const PackedImage& rgb, Convert convert) {
-  img::Image<T> result(rgb.getWidth(), rgb.getHeight());
-  const img::RGB<unsigned char>* in = rgb.getData();
-  T* out = result.getWritableData();
-  for (unsigned i = 0, n = rgb.getSize(); i < n; ++i)
-    out[i] = convert(in[i]);
-  return result;
-}
-
 // Seeds a segmenter from the mask, row by row, grows every region in
 // nearest-value mode and returns the labels.
 template <typename T>
@@ -103,14 +93,14 @@ float toGrey(img::RGB<unsigned char> p) {
 }
 
 img::Image<int> segment_gray(const PackedImage& rgb, const unsigned char* mask) {
-  return growRegions(convertPixels<float>(rgb, toGrey), mask);
+  return growRegions(img::mapElements<float>(rgb, toGrey), mask);
 }
 
 // Segments `rgb`, whose mask has been checked, in the given colour mode.
 img::Image<int> segmentPacked(const PackedImage& rgb, const unsigned char* mask, int mode) {
   switch (mode) {
     case rgbMode:
-      return growRegions(convertPixels<img::RGB<float>>(rgb, toFloatRgb), mask);
+      return growRegions(img::mapElements<img::RGB<float>>(rgb, toFloatRgb), mask);
     case greyMode:
       return segment_gray(rgb, mask);
     default:  // 0 and every value not named above

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "img/ByteRounding.h"
+#include "img/MapElements.h"
 
 namespace img {
 namespace {
@@ -43,42 +44,20 @@ RGB<unsigned char> toRgb(luv in) {
   return RGB<unsigned char>{detail::roundToByte(R), detail::roundToByte(G), detail::roundToByte(B)};
 }
 
-template <typename Out, typename In>
-Array<Out> sameShape(const Array<In>& in) {
-  return Array<Out>(in.getSize());
-}
-
-template <typename Out, typename In>
-Image<Out> sameShape(const Image<In>& in) {
-  return Image<Out>(in.getWidth(), in.getHeight());
-}
-
-// One loop for both container kinds, so images and arrays convert alike.
-template <typename Out, template <typename> class Container, typename In, typename Convert>
-Container<Out> convert(const Container<In>& in, Convert convertPixel) {
-  if (!in.getData()) return Container<Out>();
-  Container<Out> out = sameShape<Out>(in);
-  const In* source = in.getData();
-  Out* target = out.getWritableData();
-  for (unsigned i = 0, n = in.getSize(); i < n; ++i)
-    target[i] = convertPixel(source[i]);
-  return out;
-}
-
 }  // namespace
 
 Image<luv> to_luv(const Image<RGB<unsigned char>>& rgb) {
-  return convert<luv>(rgb, toLuv);
+  return mapElements<luv>(rgb, toLuv);
 }
 Array<luv> to_luv(const Array<RGB<unsigned char>>& rgb) {
-  return convert<luv>(rgb, toLuv);
+  return mapElements<luv>(rgb, toLuv);
 }
 
 Image<RGB<unsigned char>> to_rgb(const Image<luv>& colours) {
-  return convert<RGB<unsigned char>>(colours, toRgb);
+  return mapElements<RGB<unsigned char>>(colours, toRgb);
 }
 Array<RGB<unsigned char>> to_rgb(const Array<luv>& colours) {
-  return convert<RGB<unsigned char>>(colours, toRgb);
+  return mapElements<RGB<unsigned char>>(colours, toRgb);
 }
 
 }  // namespace img
