@@ -17,6 +17,7 @@ class PixelQueue {
  public:
   bool empty() const noexcept { return heap.empty(); }
   std::size_t size() const noexcept { return heap.size(); }
+  const Pixel<T>* top() const noexcept { return heap.front().pixel; }
 
   // Queues v with its key, v->distance, which must not change while queued.
   void push(Pixel<T>* v) {

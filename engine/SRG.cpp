@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -171,6 +172,26 @@ int chooseRegion(const Pixel<T>& p, bool markBoundaries) {
   return chosen;
 }
 
+// Growing is bound by memory latency, so the rows around the next pixel to
+// leave the queue are fetched while the current one is handled. Only
+// addresses are computed, nothing outside the grid is read, and a prefetch
+// never faults.
+template <typename T>
+void prefetchNeighbourhood(const Pixel<T>* p, int width) {
+  const auto at = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t pixel = sizeof(Pixel<T>);
+  const std::uintptr_t row = static_cast<std::uintptr_t>(width) * pixel;
+  auto fetch = [](std::uintptr_t address) {
+    __builtin_prefetch(reinterpret_cast<const void*>(address));
+  };
+  fetch(at - row - pixel);
+  fetch(at - row + pixel);
+  fetch(at - pixel);
+  fetch(at + pixel);
+  fetch(at + row - pixel);
+  fetch(at + row + pixel);
+}
+
 }  // namespace
 
 template <typename T>
@@ -182,6 +203,7 @@ void SRG<T>::runAlgorithm() {
   }
   while (!queue.empty()) {
     Pixel<T>* p = queue.pop();
+    if (!queue.empty()) prefetchNeighbourhood(queue.top(), width);
     const int r = chooseRegion(*p, markBoundaries);
     if (r == -2) {
       p->label = -2;
