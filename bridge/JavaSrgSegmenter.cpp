@@ -22,9 +22,6 @@ namespace {
 
 using PackedImage = img::Image<img::RGB<unsigned char>>;
 
-// Colour modes understood by segment(); every other value means L*u*v*.
-enum ColourMode : int { rgbMode = 1, greyMode = 2 };
-
 // Groups 0, 1 and 2 exist in every call; mask value 0 means "no seed", so only
 // groups 1 and 2 can receive seeds.
 constexpr int seedGroupCount = 3;
@@ -38,7 +35,8 @@ const char* nullBufferName(const void* image, const void* mask, const void* outp
 }
 
 // Checks the image size and returns width * height. The packed image must also
-// fit: its 3 * width * height bytes are addressed with int offsets.
+// fit: its 3 * width * height bytes are addressed with int offsets. Both sides
+// are below 2^31, so the byte count is exact in 64 unsigned bits.
 int checkedPixelCount(int width, int height) {
   if (width < 1)
     throw std::invalid_argument("segment(): width must be at least 1, got " +
@@ -46,7 +44,8 @@ int checkedPixelCount(int width, int height) {
   if (height < 1)
     throw std::invalid_argument("segment(): height must be at least 1, got " +
                                 std::to_string(height));
-  const long long bytes = 3LL * width * height;
+  const unsigned long long bytes =
+      3ULL * static_cast<unsigned>(width) * static_cast<unsigned>(height);
   if (bytes > INT_MAX) {
     throw std::invalid_argument("segment(): a " + std::to_string(width) + " x " +
                                 std::to_string(height) + " image needs " + std::to_string(bytes) +
@@ -103,7 +102,7 @@ img::Image<int> segmentPacked(const PackedImage& rgb, const unsigned char* mask,
       return growRegions(img::mapElements<img::RGB<float>>(rgb, toFloatRgb), mask);
     case greyMode:
       return segment_gray(rgb, mask);
-    default:  // 0 and every value not named above
+    default:  // luvMode and every value not named above
       return growRegions(img::to_luv(rgb), mask);
   }
 }
@@ -122,8 +121,10 @@ void throwJava(JNIEnv* env, const char* className, const char* message) {
   if (type != nullptr) env->ThrowNew(type, message);
 }
 
-// Array lengths are checked against the size, so the copies below stay in
-// range; a copy can still fail inside the JVM, which then has an exception
+// Checks what only Java can get wrong (null arrays, short arrays), copies the
+// inputs in, runs segment() and copies the labels out. The inputs are copied
+// before anything is written, so an output array that is also an input gets
+// the same result as a separate one. A failed copy leaves the JVM's exception
 // pending and this returns at once.
 void segmentJavaArrays(JNIEnv* env, jbyteArray image, jbyteArray mask, jbyteArray output, int width,
                        int height, int mode) {
@@ -151,18 +152,14 @@ void segmentJavaArrays(JNIEnv* env, jbyteArray image, jbyteArray mask, jbyteArra
     }
   }
 
-  PackedImage rgb(width, height);
-  env->GetByteArrayRegion(image, 0, 3 * pixelCount,
-                          reinterpret_cast<jbyte*>(rgb.getWritableData()));
+  using Bytes = std::vector<unsigned char>;
+  const auto size = static_cast<std::size_t>(pixelCount);
+  Bytes rgb(3 * size), seeds(size), labels(size);
+  env->GetByteArrayRegion(image, 0, 3 * pixelCount, reinterpret_cast<jbyte*>(rgb.data()));
   if (env->ExceptionCheck()) return;
-  std::vector<unsigned char> seeds(static_cast<std::size_t>(pixelCount));
   env->GetByteArrayRegion(mask, 0, pixelCount, reinterpret_cast<jbyte*>(seeds.data()));
   if (env->ExceptionCheck()) return;
-
-  checkMask(seeds.data(), pixelCount);
-
-  std::vector<unsigned char> labels(static_cast<std::size_t>(pixelCount));
-  writeLabelBytes(segmentPacked(rgb, seeds.data(), mode), labels.data());
+  segment(rgb.data(), seeds.data(), labels.data(), width, height, mode);
   env->SetByteArrayRegion(output, 0, pixelCount, reinterpret_cast<const jbyte*>(labels.data()));
 }
 

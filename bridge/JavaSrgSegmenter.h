@@ -3,6 +3,12 @@
 
 #include "srgsegmenter_export.h"
 
+// The colour modes of segment(); every value other than rgbMode and greyMode
+// means L*u*v*.
+inline constexpr int luvMode = 0;
+inline constexpr int rgbMode = 1;
+inline constexpr int greyMode = 2;
+
 // One complete segmentation on raw buffers, row-major, pixel (x, y) at index
 // y * width + x.
 //
@@ -13,8 +19,8 @@
 //
 // Colour modes, the one dispatch point from the runtime mode to the engine:
 //   mode           engine pixel type   a pixel's value
-//   1              img::RGB<float>     R, G, B as floats, unscaled
-//   2              float               (R + G + B) / 3, nearest float
+//   rgbMode (1)    img::RGB<float>     R, G, B as floats, unscaled
+//   greyMode (2)   float               (R + G + B) / 3, nearest float
 //   anything else  img::luv            img::to_luv of (R, G, B)
 // Growing runs in nearest-value mode: every pixel joins a region.
 //

@@ -13,10 +13,6 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-constexpr int luvMode = 0;
-constexpr int rgbMode = 1;
-constexpr int greyMode = 2;
-
 // A packed image of `pixelCount` pixels, every one the grey value `value`.
 Bytes uniformImage(int pixelCount, unsigned char value) {
   return Bytes(3 * static_cast<std::size_t>(pixelCount), value);
