@@ -1,0 +1,247 @@
+// Every result of the engine on many small, tie-heavy images (plateaus of few
+// values, repeated seeds, pixels seeded for several groups, groups without
+// seeds, a few values that are not numbers or are huge, second runs on
+// another size), compared with digests recorded from a reference build of the
+// engine. Any change to the queue order, a tie-break, a rounding step or the
+// neighbour order shows up here.
+//
+// To record the digests anew (only after a deliberate change of results), run
+// the test with SRG_RECORD_FROZEN_RESULTS set to the output file.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EngineTestSupport.h"
+#include "engine/SRG.h"
+#include "img/Image.h"
+#include "img/RGB.h"
+#include "img/luv.h"
+
+namespace {
+
+using srgtest::Outcome;
+
+// A fixed pseudo-random sequence (splitmix64): the same cases with every
+// standard library.
+class Sequence {
+ public:
+  explicit Sequence(std::uint64_t seed) : state(seed) {}
+  std::uint64_t next() {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+  bool chance(int percent) { return below(100) < percent; }
+
+ private:
+  std::uint64_t state;
+};
+
+class Digest {
+ public:
+  void add(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+      hash ^= bytes[i];
+      hash *= 0x100000001B3ull;
+    }
+  }
+  template <typename V>
+  void add(const std::vector<V>& values) {
+    add(values.data(), values.size() * sizeof(V));
+  }
+  std::string hex() const {
+    std::ostringstream out;
+    out << std::hex << hash;
+    return out.str();
+  }
+
+ private:
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+};
+
+template <typename T>
+void addOutcome(Digest& digest, const Outcome<T>& o) {
+  digest.add(&o.width, sizeof o.width);
+  digest.add(&o.height, sizeof o.height);
+  digest.add(o.labels);
+  digest.add(o.colours);
+  digest.add(o.contours);
+  const std::size_t regions = o.members.size();
+  digest.add(&regions, sizeof regions);
+  for (const auto& members : o.members) {
+    const std::size_t count = members.size();
+    digest.add(&count, sizeof count);
+    digest.add(members);
+  }
+}
+
+// A channel value: mostly one of a few levels, now and then one that the
+// distances cannot handle as ordinary numbers.
+template <typename C>
+C channelValue(Sequence& random, int levels, bool special) {
+  if (special && random.chance(15)) {
+    switch (random.below(4)) {
+      case 0:
+        return std::numeric_limits<C>::quiet_NaN();
+      case 1:
+        return std::numeric_limits<C>::infinity();
+      case 2:
+        return std::numeric_limits<C>::max();
+      default:
+        return static_cast<C>(-1e30);
+    }
+  }
+  static const int palette[] = {0, 1, 2, 4, 7};
+  return static_cast<C>(palette[random.below(levels)]);
+}
+
+template <typename T>
+T pixelValue(Sequence& random, int levels, bool special);
+
+template <>
+float pixelValue<float>(Sequence& random, int levels, bool special) {
+  return channelValue<float>(random, levels, special);
+}
+template <>
+img::RGB<float> pixelValue<img::RGB<float>>(Sequence& random, int levels, bool special) {
+  const float r = channelValue<float>(random, levels, special);
+  const float g = channelValue<float>(random, levels, special);
+  return {r, g, channelValue<float>(random, levels, special)};
+}
+template <>
+img::luv pixelValue<img::luv>(Sequence& random, int levels, bool special) {
+  const double L = channelValue<double>(random, levels, special);
+  const double u = channelValue<double>(random, levels, special);
+  return {L, u, channelValue<double>(random, levels, special)};
+}
+
+// An image of plateaus: blocks of one value, or single pixels.
+template <typename T>
+img::Image<T> plateauImage(Sequence& random, int width, int height, bool special) {
+  const int levels = 1 + random.below(3);
+  const int blockWidth = 1 + random.below(3), blockHeight = 1 + random.below(3);
+  const int blocksAcross = (width + blockWidth - 1) / blockWidth;
+  std::map<int, T> blockValue;
+  img::Image<T> image(width, height);
+  T* data = image.getWritableData();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const int block = (y / blockHeight) * blocksAcross + x / blockWidth;
+      if (!blockValue.count(block)) blockValue[block] = pixelValue<T>(random, levels, special);
+      data[y * width + x] = blockValue[block];
+    }
+  }
+  return image;
+}
+
+struct Placement {
+  unsigned x, y, group;
+};
+
+// Seeds inside a width x height image, for `groups` groups (0: seeds go
+// through addSeed(x, y), which opens group 0).
+std::vector<Placement> seedsFor(Sequence& random, int width, int height, int groups) {
+  std::vector<Placement> seeds;
+  const int count = random.below(7);
+  for (int i = 0; i < count; ++i) {
+    Placement s{static_cast<unsigned>(random.below(width)),
+                static_cast<unsigned>(random.below(height)),
+                static_cast<unsigned>(groups > 0 ? random.below(groups) : 0)};
+    if (!seeds.empty() && random.chance(25)) {
+      s = seeds[static_cast<std::size_t>(random.below(static_cast<int>(seeds.size())))];
+      if (groups > 1 && random.chance(50)) s.group = static_cast<unsigned>(random.below(groups));
+    }
+    seeds.push_back(s);
+  }
+  return seeds;
+}
+
+template <typename T>
+std::string caseDigest(std::uint64_t caseNumber, bool markBoundaries) {
+  Sequence random(caseNumber * 7919 + 17);
+  const bool special = random.chance(10);
+  const int width = 1 + random.below(10), height = 1 + random.below(10);
+  const img::Image<T> first = plateauImage<T>(random, width, height, special);
+  const int groups = random.below(5);
+  const std::vector<Placement> seeds = seedsFor(random, width, height, groups);
+
+  SRG<T> engine;
+  for (int g = 0; g < groups; ++g)
+    engine.addSeedGroup();
+  for (const Placement& s : seeds) {
+    if (groups == 0)
+      engine.addSeed(s.x, s.y);
+    else
+      engine.addSeed(s.group, s.x, s.y);
+  }
+  Digest digest;
+  engine.processImage(first, markBoundaries);
+  addOutcome(digest, srgtest::outcomeOf(engine));
+  if (random.chance(25)) {
+    // Another size that still holds every seed.
+    const int nextWidth = width + random.below(3), nextHeight = height + random.below(3);
+    engine.processImage(plateauImage<T>(random, nextWidth, nextHeight, special), markBoundaries);
+    addOutcome(digest, srgtest::outcomeOf(engine));
+  }
+  return digest.hex();
+}
+
+constexpr int caseCount = 1000;
+
+template <typename T>
+std::vector<std::string> digestLines() {
+  std::vector<std::string> lines;
+  const std::string type = srgtest::PixelTypeNames::GetName<T>(0);
+  for (bool boundaries : {false, true}) {
+    for (int i = 0; i < caseCount; ++i) {
+      lines.push_back(type + (boundaries ? " boundary " : " nearest ") + std::to_string(i) + " " +
+                      caseDigest<T>(static_cast<std::uint64_t>(i), boundaries));
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> allDigestLines() {
+  std::vector<std::string> lines;
+  for (auto* part : {&digestLines<float>, &digestLines<img::RGB<float>>, &digestLines<img::luv>}) {
+    const std::vector<std::string> more = part();
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
+  return lines;
+}
+
+TEST(FrozenResults, EveryTypeAndModeGivesTheRecordedResults) {
+  const std::vector<std::string> got = allDigestLines();
+  if (const char* path = std::getenv("SRG_RECORD_FROZEN_RESULTS")) {
+    std::ofstream out(path);
+    for (const std::string& line : got)
+      out << line << '\n';
+    GTEST_SKIP() << "recorded " << got.size() << " digests in " << path;
+  }
+  std::ifstream in(SRG_FROZEN_RESULTS);
+  ASSERT_TRUE(in) << "cannot read " << SRG_FROZEN_RESULTS;
+  std::vector<std::string> want;
+  for (std::string line; std::getline(in, line);)
+    want.push_back(line);
+  ASSERT_EQ(got.size(), want.size());
+  int mismatches = 0;
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    if (got[i] == want[i]) continue;
+    if (++mismatches <= 20) ADD_FAILURE() << "got " << got[i] << ", recorded " << want[i];
+  }
+  EXPECT_EQ(mismatches, 0) << "cases whose results differ from the recorded ones";
+}
+
+}  // namespace
