@@ -1,18 +1,29 @@
 #ifndef ENGINE_PIXELTRAITS_H
 #define ENGINE_PIXELTRAITS_H
 
+#include <cfloat>
+#include <cmath>
+
 #include "img/RGB.h"
 #include "img/luv.h"
 
-// What differs between the engine's pixel types: the distance between two
-// values and the update of a running mean. Both work in long double; the
-// distance is returned unrounded, the mean rounded once to the channel type.
+namespace srg {
+
+// Distances and means are computed in the x87 extended format; results on
+// another format would differ in the last bits.
+static_assert(LDBL_MANT_DIG == 64, "long double must have a 64-bit mantissa");
+
+using Wide = long double;
+
+// What differs between the engine's pixel types: the channel type of a mean,
+// the distance between two values and the update of a running mean. Both
+// work in long double; the distance is returned unrounded, the mean rounded
+// once to the channel type. `ordinary` tells whether a value keeps every
+// distance it takes part in a number below DBL_MAX.
 template <typename T>
 struct PixelTraits;
 
 namespace detail {
-
-using Wide = long double;
 
 template <typename Channel>
 Channel updatedChannel(Channel mean, Channel value, unsigned size) {
@@ -24,22 +35,30 @@ inline Wide squared(Wide a, Wide b) {
   return (a - b) * (a - b);
 }
 
+// Three squared differences of channels up to 1e150 stay below 1.2e301.
+inline bool ordinaryChannel(double c) {
+  return std::isfinite(c) && std::fabs(c) <= 1e150;
+}
+
 }  // namespace detail
 
 template <>
 struct PixelTraits<float> {
-  static detail::Wide distance(float a, float b) {
-    const detail::Wide d = static_cast<detail::Wide>(a) - b;
+  using Channel = float;
+  static Wide distance(float a, float b) {
+    const Wide d = static_cast<Wide>(a) - b;
     return d < 0 ? -d : d;
   }
   static float updatedMean(float mean, float value, unsigned size) {
     return detail::updatedChannel(mean, value, size);
   }
+  static bool ordinary(float v) { return std::isfinite(v); }
 };
 
 template <>
 struct PixelTraits<img::RGB<float>> {
-  static detail::Wide distance(const img::RGB<float>& a, const img::RGB<float>& b) {
+  using Channel = float;
+  static Wide distance(const img::RGB<float>& a, const img::RGB<float>& b) {
     return detail::squared(a.r, b.r) + detail::squared(a.g, b.g) + detail::squared(a.b, b.b);
   }
   static img::RGB<float> updatedMean(const img::RGB<float>& mean, const img::RGB<float>& value,
@@ -48,11 +67,15 @@ struct PixelTraits<img::RGB<float>> {
             detail::updatedChannel(mean.g, value.g, size),
             detail::updatedChannel(mean.b, value.b, size)};
   }
+  static bool ordinary(const img::RGB<float>& v) {
+    return std::isfinite(v.r) && std::isfinite(v.g) && std::isfinite(v.b);
+  }
 };
 
 template <>
 struct PixelTraits<img::luv> {
-  static detail::Wide distance(const img::luv& a, const img::luv& b) {
+  using Channel = double;
+  static Wide distance(const img::luv& a, const img::luv& b) {
     return detail::squared(a.L, b.L) + detail::squared(a.u, b.u) + detail::squared(a.v, b.v);
   }
   static img::luv updatedMean(const img::luv& mean, const img::luv& value, unsigned size) {
@@ -60,6 +83,12 @@ struct PixelTraits<img::luv> {
             detail::updatedChannel(mean.u, value.u, size),
             detail::updatedChannel(mean.v, value.v, size)};
   }
+  static bool ordinary(const img::luv& v) {
+    return detail::ordinaryChannel(v.L) && detail::ordinaryChannel(v.u) &&
+           detail::ordinaryChannel(v.v);
+  }
 };
+
+}  // namespace srg
 
 #endif

@@ -1,11 +1,15 @@
 #include "engine/SRG.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
+#include "engine/Labels.h"
+#include "engine/Neighbourhood.h"
 #include "engine/PixelQueue.h"
 #include "engine/PixelTraits.h"
 
@@ -107,133 +111,215 @@ void SRG<T>::releaseRun() {
 
 template <typename T>
 void SRG<T>::initPixels() {
-  pixels.build(image);
+  labels.reset(new int[static_cast<std::size_t>(pixelCount)]);
+  std::fill_n(labels.get(), pixelCount, srg::unassigned);
+  grown.reserve(static_cast<std::size_t>(pixelCount));
 }
 
 template <typename T>
 void SRG<T>::deinitPixels() {
-  pixels.clear();
+  labels.reset();
+  std::vector<std::uint32_t>().swap(grown);
 }
 
+// Places the seeds in insertion order (a pixel seeded for several groups
+// keeps the label of the last) and lists them region by region, each
+// region's in insertion order, by a stable counting sort on the group.
 template <typename T>
 void SRG<T>::initRegions() {
   regionCount = getSeedGroupCount();
-  regions.reset(new Region<T>[regionCount]);
+  regions.reset(new srg::Region<T>[regionCount]);
+  const T* values = image.getData();
   for (const Seed& seed : seeds) {
-    Pixel<T>& p = pixels[static_cast<std::size_t>(seed.y) * width + seed.x];
-    Region<T>& region = regions[seed.group];
-    region.label = static_cast<int>(seed.group);
-    region.addPixel(&p);
+    const std::uint32_t at = seed.y * static_cast<std::uint32_t>(width) + seed.x;
+    labels[at] = static_cast<int>(seed.group);
+    srg::Region<T>& region = regions[seed.group];
+    region.add(values[at]);
+    ++region.seedCount;
   }
+  std::vector<std::size_t> next(static_cast<std::size_t>(regionCount));
+  for (int r = 1; r < regionCount; ++r)
+    next[r] = next[r - 1] + regions[r - 1].seedCount;
+  seedMembers.resize(seeds.size());
+  for (const Seed& seed : seeds)
+    seedMembers[next[seed.group]++] = seed.y * static_cast<std::uint32_t>(width) + seed.x;
 }
 
 template <typename T>
 void SRG<T>::deinitRegions() {
   regions.reset();
+  std::vector<std::uint32_t>().swap(seedMembers);
 }
 
 namespace {
 
-// Queues every never-queued neighbour of p, keyed against `mean`.
+// The growing loop over one run's state. Values are read from the engine's
+// image; labels carry every pixel's state, so no record per pixel is needed.
 template <typename T>
-void queueNeighbours(const Pixel<T>& p, const T& mean, PixelQueue<T>& queue) {
-  for (int i = 0; i < p.neighbourCount; ++i) {
-    Pixel<T>* n = p.neighbours[i];
-    if (n->label == -1 && n->distance == -1.0) {
-      n->distance = static_cast<double>(PixelTraits<T>::distance(n->value, mean));
-      queue.push(n);
+class Growing {
+ public:
+  Growing(const T* values, int* labels, int width, int height, srg::Region<T>* regions)
+      : values(values),
+        labels(labels),
+        width(width),
+        neighbourhood(width, height),
+        regions(regions) {}
+
+  // Queues every never-queued neighbour of pixel p, keyed against `mean`.
+  void queueNeighbours(std::uint32_t p, const T& mean) {
+    queueNeighbours(p, neighboursOf(p), mean);
+  }
+
+  // Takes pixels from the queue until it is empty. `ordinary` promises that
+  // every distance between two of the image's values is a number below
+  // DBL_MAX, so that a pixel whose labelled neighbours all belong to one
+  // region joins that region without measuring them.
+  void grow(bool markBoundaries, bool ordinary, std::vector<std::uint32_t>& grown) {
+    const bool trustOneLabel = markBoundaries || ordinary;
+    while (!queue.empty()) {
+      const std::uint32_t p = queue.pop();
+      if (!queue.empty()) prefetchNeighbourhood(queue.top());
+      const srg::Neighbourhood::Offsets& around = neighboursOf(p);
+      int r = onlyLabel(p, around);
+      if (r == mixedLabels || !trustOneLabel) {
+        r = markBoundaries ? static_cast<int>(srg::boundary) : nearestRegion(p, around);
+      }
+      if (r == srg::boundary) {
+        labels[p] = srg::boundary;
+        continue;
+      }
+      if (r < 0) continue;  // nothing to join: p stays unassigned
+      labels[p] = r;
+      regions[r].add(values[p]);
+      grown.push_back(p);
+      queueNeighbours(p, around, regions[r].mean);
     }
   }
-}
 
-// The region a taken pixel joins, or -1 for none; -2 in boundary mode when
-// its labelled neighbours belong to two different regions.
-template <typename T>
-int chooseRegion(const Pixel<T>& p, bool markBoundaries) {
-  int chosen = -1;
-  long double best = DBL_MAX;
-  for (int i = 0; i < p.neighbourCount; ++i) {
-    const Pixel<T>& n = *p.neighbours[i];
-    if (n.label < 0) continue;
-    if (markBoundaries) {
-      if (chosen == -1) {
-        chosen = n.label;
-      } else if (n.label != chosen) {
-        return -2;
+ private:
+  static constexpr int mixedLabels = INT_MIN;
+
+  const srg::Neighbourhood::Offsets& neighboursOf(std::uint32_t p) const {
+    const std::uint32_t y = p / static_cast<std::uint32_t>(width);
+    const std::uint32_t x = p - y * static_cast<std::uint32_t>(width);
+    return neighbourhood.of(static_cast<int>(x), static_cast<int>(y));
+  }
+
+  void queueNeighbours(std::uint32_t p, const srg::Neighbourhood::Offsets& around, const T& mean) {
+    for (int k = 0; k < around.count; ++k) {
+      const std::uint32_t n = p + around.step[k];
+      if (labels[n] != srg::unassigned) continue;
+      labels[n] = srg::queued;
+      queue.push(static_cast<double>(srg::PixelTraits<T>::distance(values[n], mean)), n);
+    }
+  }
+
+  // The one region label among p's neighbours, -1 if there is none, or
+  // mixedLabels if there are two different ones.
+  int onlyLabel(std::uint32_t p, const srg::Neighbourhood::Offsets& around) const {
+    int found = srg::unassigned;
+    for (int k = 0; k < around.count; ++k) {
+      const int label = labels[p + around.step[k]];
+      if (label < 0) continue;
+      if (found < 0) {
+        found = label;
+      } else if (label != found) {
+        return mixedLabels;
       }
-    } else {
-      const long double d = PixelTraits<T>::distance(n.value, p.value);
+    }
+    return found;
+  }
+
+  // The region of p's labelled neighbour whose value is closest to p's, the
+  // earliest in neighbour order on a tie; -1 if no distance is below DBL_MAX.
+  int nearestRegion(std::uint32_t p, const srg::Neighbourhood::Offsets& around) const {
+    int chosen = srg::unassigned;
+    srg::Wide best = DBL_MAX;
+    for (int k = 0; k < around.count; ++k) {
+      const std::uint32_t n = p + around.step[k];
+      if (labels[n] < 0) continue;
+      const srg::Wide d = srg::PixelTraits<T>::distance(values[n], values[p]);
       if (d < best) {
         best = d;
-        chosen = n.label;
+        chosen = labels[n];
       }
     }
+    return chosen;
   }
-  return chosen;
-}
 
-// Growing is bound by memory latency, so the rows around the next pixel to
-// leave the queue are fetched while the current one is handled. Only
-// addresses are computed, nothing outside the grid is read, and a prefetch
-// never faults.
+  // Growing is bound by memory latency, so the rows around the next pixel to
+  // leave the queue are fetched while the current one is handled. Only
+  // addresses are computed; a prefetch never faults.
+  void prefetchNeighbourhood(std::uint32_t p) const {
+    const auto fetch = [](const void* base, std::uint32_t index, std::ptrdiff_t offset,
+                          std::size_t size) {
+      const auto address = reinterpret_cast<std::uintptr_t>(base) +
+                           static_cast<std::uintptr_t>(index) * size +
+                           static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(size));
+      __builtin_prefetch(reinterpret_cast<const void*>(address));
+    };
+    for (const std::ptrdiff_t row : {-static_cast<std::ptrdiff_t>(width), std::ptrdiff_t{0},
+                                     static_cast<std::ptrdiff_t>(width)}) {
+      fetch(labels, p, row - 1, sizeof(int));
+      fetch(values, p, row - 1, sizeof(T));
+      fetch(values, p, row + 1, sizeof(T));
+    }
+  }
+
+  const T* values;
+  int* labels;
+  int width;
+  srg::Neighbourhood neighbourhood;
+  srg::Region<T>* regions;
+  srg::PixelQueue queue;
+};
+
 template <typename T>
-void prefetchNeighbourhood(const Pixel<T>* p, int width) {
-  const auto at = reinterpret_cast<std::uintptr_t>(p);
-  const std::uintptr_t pixel = sizeof(Pixel<T>);
-  const std::uintptr_t row = static_cast<std::uintptr_t>(width) * pixel;
-  auto fetch = [](std::uintptr_t address) {
-    __builtin_prefetch(reinterpret_cast<const void*>(address));
-  };
-  fetch(at - row - pixel);
-  fetch(at - row + pixel);
-  fetch(at - pixel);
-  fetch(at + pixel);
-  fetch(at + row - pixel);
-  fetch(at + row + pixel);
+bool allOrdinary(const T* values, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!srg::PixelTraits<T>::ordinary(values[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
+// Regions fill the queue in index order, each from its seeds in the order they
+// were added; then the queue runs empty.
 template <typename T>
 void SRG<T>::runAlgorithm() {
-  PixelQueue<T> queue;
+  const T* values = image.getData();
+  Growing<T> growing(values, labels.get(), width, height, regions.get());
+  std::size_t member = 0;
   for (int r = 0; r < regionCount; ++r) {
-    for (const Pixel<T>* member : regions[r].pixels)
-      queueNeighbours(*member, regions[r].mean, queue);
+    for (unsigned i = 0; i < regions[r].seedCount; ++i)
+      growing.queueNeighbours(seedMembers[member++], regions[r].mean);
   }
-  while (!queue.empty()) {
-    Pixel<T>* p = queue.pop();
-    if (!queue.empty()) prefetchNeighbourhood(queue.top(), width);
-    const int r = chooseRegion(*p, markBoundaries);
-    if (r == -2) {
-      p->label = -2;
-      continue;
-    }
-    if (r == -1) continue;
-    regions[r].addPixel(p);
-    queueNeighbours(*p, regions[r].mean, queue);
-  }
+  const bool ordinary = !markBoundaries && allOrdinary(values, pixelCount);
+  growing.grow(markBoundaries, ordinary, grown);
 }
 
 template <typename T>
 img::Image<int> SRG<T>::getLabelTesselation() {
-  img::Image<int> labels(width, height, 0);
-  int* out = labels.getWritableData();
-  for (int i = 0; i < pixelCount; ++i) {
-    const Pixel<T>& p = pixels[i];
-    out[static_cast<std::size_t>(p.y) * width + p.x] = p.label;
-  }
-  return labels;
+  img::Image<int> out(width, height, 0);
+  int* label = out.getWritableData();
+  for (int i = 0; i < pixelCount; ++i)
+    label[i] = labels[i] == srg::queued ? static_cast<int>(srg::unassigned) : labels[i];
+  return out;
 }
 
+// Every member shows its region's mean; a pixel seeded for several groups
+// shows the highest-numbered one, whose member list is written last.
 template <typename T>
 img::Image<T> SRG<T>::getColorTesselation() {
   img::Image<T> colours(width, height, T{});
   T* out = colours.getWritableData();
+  for (const std::uint32_t p : grown)
+    out[p] = regions[labels[p]].mean;
+  std::size_t member = 0;
   for (int r = 0; r < regionCount; ++r) {
-    for (const Pixel<T>* m : regions[r].pixels) {
-      out[static_cast<std::size_t>(m->y) * width + m->x] = regions[r].mean;
-    }
+    for (unsigned i = 0; i < regions[r].seedCount; ++i)
+      out[seedMembers[member++]] = regions[r].mean;
   }
   return colours;
 }
@@ -243,7 +329,7 @@ img::Image<unsigned char> SRG<T>::getContours() {
   img::Image<unsigned char> mask(width, height);
   unsigned char* out = mask.getWritableData();
   for (int i = 0; i < pixelCount; ++i)
-    out[i] = pixels[i].label == -2;
+    out[i] = labels[i] == srg::boundary;
   return mask;
 }
 
@@ -253,7 +339,7 @@ int SRG<T>::getRegionCount() {
 }
 
 template <typename T>
-const Region<T>& SRG<T>::regionAt(int region, const char* operation) const {
+const srg::Region<T>& SRG<T>::regionAt(int region, const char* operation) const {
   if (!regions) throw std::out_of_range(std::string(operation) + ": no image processed yet");
   if (region < 0 || region >= regionCount) {
     throw std::out_of_range(std::string(operation) + ": region " + std::to_string(region) +
@@ -269,7 +355,7 @@ int SRG<T>::getPixelCount(int region) {
 
 template <typename T>
 std::pair<int, int> SRG<T>::getPixel(int region, int index) {
-  const Region<T>& r = regionAt(region, "SRG::getPixel()");
+  const srg::Region<T>& r = regionAt(region, "SRG::getPixel()");
   if (index < 0 || static_cast<unsigned>(index) >= r.size) {
     throw std::out_of_range("SRG::getPixel(): index " + std::to_string(index) +
                             " is not below the pixel count " + std::to_string(r.size) +
@@ -279,15 +365,24 @@ std::pair<int, int> SRG<T>::getPixel(int region, int index) {
   return rpMap[region][index];
 }
 
+// Each region's members: its seeds, then the pixels that grew into it, in
+// joining order.
 template <typename T>
 void SRG<T>::initRPMap() {
   std::unique_ptr<std::vector<std::pair<int, int>>[]> map(
       new std::vector<std::pair<int, int>>[regionCount]);
+  const auto at = [this](std::uint32_t p) {
+    const int y = static_cast<int>(p / static_cast<std::uint32_t>(width));
+    return std::pair<int, int>(static_cast<int>(p) - y * width, y);
+  };
+  std::size_t member = 0;
   for (int r = 0; r < regionCount; ++r) {
     map[r].reserve(regions[r].size);
-    for (const Pixel<T>* m : regions[r].pixels)
-      map[r].emplace_back(m->x, m->y);
+    for (unsigned i = 0; i < regions[r].seedCount; ++i)
+      map[r].push_back(at(seedMembers[member++]));
   }
+  for (const std::uint32_t p : grown)
+    map[labels[p]].push_back(at(p));
   rpMap = std::move(map);
 }
 

@@ -1,11 +1,11 @@
 #ifndef ENGINE_SRG_H
 #define ENGINE_SRG_H
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/PixelGrid.h"
 #include "engine/Region.h"
 #include "engine/SRGAlgorithm.h"
 #include "engine/Seed.h"
@@ -66,6 +66,11 @@
 // the last run's regions or members, or before any run. If a run fails (out
 // of memory), the engine is left as before its first run, seeds kept.
 //
+// Memory: besides the image it was given (shared, not copied), a run holds 4
+// bytes per pixel for the labels, 4 per pixel for the joining order, 12 per
+// queued pixel while it waits, and 4 per seed; getPixel() adds 8 per member
+// once. The result images are the caller's.
+//
 // One object per job, used by one thread at a time; objects are independent.
 template <typename T>
 class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
@@ -112,15 +117,21 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   void deinitRegions();
   void runAlgorithm();
   void initRPMap();
-  const Region<T>& regionAt(int region, const char* operation) const;
+  const srg::Region<T>& regionAt(int region, const char* operation) const;
 
   img::Image<T> image;
   int width = 0;
   int height = 0;
   int pixelCount = 0;
-  std::unique_ptr<Region<T>[]> regions;
+  std::unique_ptr<srg::Region<T>[]> regions;
   int regionCount = 0;
-  PixelGrid<T> pixels;
+  // Per pixel, row-major: its region, or a state of srg::Label.
+  std::unique_ptr<int[]> labels;
+  // The pixels that joined a region while growing, in joining order.
+  std::vector<std::uint32_t> grown;
+  // The seeded pixels of the last run, region by region, each region's in the
+  // order its seeds were added: the first members of every region.
+  std::vector<std::uint32_t> seedMembers;
   std::vector<Seed> seeds;
   int seedGroup = -1;
   bool markBoundaries = true;

@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Pixel.h"
 #include "engine/SRGAlgorithm.h"
 #include "img/Image.h"
 #include "img/RGB.h"
@@ -110,14 +109,6 @@ img::Image<T> greyImage(int width, int height, const std::vector<double>& values
   for (std::size_t i = 0; i < values.size() && i < image.getSize(); ++i)
     data[i] = grey<T>(values[i]);
   return image;
-}
-
-template <typename T>
-std::vector<int> neighbourIndices(const Pixel<T>& p, int width) {
-  std::vector<int> out;
-  for (int i = 0; i < p.neighbourCount; ++i)
-    out.push_back(p.neighbours[i]->y * width + p.neighbours[i]->x);
-  return out;
 }
 
 template <typename T>

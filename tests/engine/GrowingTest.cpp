@@ -258,15 +258,15 @@ TEST(GrowingDistance, ThreeChannelTypes) {
 }
 
 TEST(GrowingDistance, TraitsDistances) {
-  using Wide = long double;
-  EXPECT_EQ(PixelTraits<float>::distance(2.5f, -1.0f), Wide{3.5});
-  EXPECT_EQ(PixelTraits<float>::distance(-1.0f, 2.5f), Wide{3.5});
+  using srg::Wide;
+  EXPECT_EQ(srg::PixelTraits<float>::distance(2.5f, -1.0f), Wide{3.5});
+  EXPECT_EQ(srg::PixelTraits<float>::distance(-1.0f, 2.5f), Wide{3.5});
   // The difference of these floats is not a float.
-  EXPECT_EQ(PixelTraits<float>::distance(1.0f, 0x1p-30f), Wide{1} - Wide{0x1p-30});
-  EXPECT_EQ(PixelTraits<img::RGB<float>>::distance({1, 2, 3}, {4, 0, 3.5f}), Wide{13.25});
-  EXPECT_EQ(PixelTraits<img::luv>::distance({1, 2, 3}, {-1, 2, 0}), Wide{13});
-  EXPECT_GT(PixelTraits<img::luv>::distance({1, 0x1p-27, 0}, {}), Wide{1});
-  EXPECT_GT(PixelTraits<img::RGB<float>>::distance({1, 0x1p-27f, 0}, {}), Wide{1});
+  EXPECT_EQ(srg::PixelTraits<float>::distance(1.0f, 0x1p-30f), Wide{1} - Wide{0x1p-30});
+  EXPECT_EQ(srg::PixelTraits<img::RGB<float>>::distance({1, 2, 3}, {4, 0, 3.5f}), Wide{13.25});
+  EXPECT_EQ(srg::PixelTraits<img::luv>::distance({1, 2, 3}, {-1, 2, 0}), Wide{13});
+  EXPECT_GT(srg::PixelTraits<img::luv>::distance({1, 0x1p-27, 0}, {}), Wide{1});
+  EXPECT_GT(srg::PixelTraits<img::RGB<float>>::distance({1, 0x1p-27f, 0}, {}), Wide{1});
 }
 
 // Random images and seeds. What any run must leave:

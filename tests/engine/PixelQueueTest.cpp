@@ -2,53 +2,39 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <vector>
 
-#include "engine/Pixel.h"
-#include "engine/PixelPtrCompare.h"
-
 namespace {
 
-// Pixels that only carry a key; x holds a name to report the order by.
+using srg::PixelQueue;
+
+// Pixels that only carry a key; a pixel's index names it in the order reported.
 struct Keyed {
-  explicit Keyed(const std::vector<double>& keys) {
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      pixels.emplace_back(static_cast<int>(i), 0, 0.0f, nullptr);
-      pixels.back().distance = keys[i];
-    }
-  }
-  Pixel<float>* operator[](std::size_t i) { return &pixels[i]; }
-  std::deque<Pixel<float>> pixels;  // stable addresses
+  explicit Keyed(std::vector<double> keys) : keys(std::move(keys)) {}
+  void push(PixelQueue& queue, std::uint32_t pixel) const { queue.push(keys[pixel], pixel); }
+  std::vector<double> keys;
 };
 
-std::vector<int> drain(PixelQueue<float>& queue) {
+std::vector<int> drain(PixelQueue& queue) {
   std::vector<int> out;
   while (!queue.empty())
-    out.push_back(queue.pop()->x);
+    out.push_back(static_cast<int>(queue.pop()));
   return out;
-}
-
-TEST(PixelPtrCompare, OrdersByGreaterKey) {
-  Keyed p({1.0, 2.0, 2.0});
-  const PixelPtrCompare<float> greater;
-  EXPECT_TRUE(greater(p[1], p[0]));
-  EXPECT_FALSE(greater(p[0], p[1]));
-  EXPECT_FALSE(greater(p[1], p[2]));
 }
 
 TEST(PixelQueue, StartsEmptyAndCountsEntries) {
   Keyed p({3.0, 1.0, 2.0});
-  PixelQueue<float> queue;
+  PixelQueue queue;
   EXPECT_TRUE(queue.empty());
   EXPECT_EQ(queue.size(), 0u);
-  for (std::size_t i = 0; i < 3; ++i)
-    queue.push(p[i]);
+  for (std::uint32_t i = 0; i < 3; ++i)
+    p.push(queue, i);
   EXPECT_FALSE(queue.empty());
   EXPECT_EQ(queue.size(), 3u);
-  EXPECT_EQ(queue.pop(), p[1]);
+  EXPECT_EQ(queue.pop(), 1u);
   EXPECT_EQ(queue.size(), 2u);
   EXPECT_EQ(drain(queue), (std::vector<int>{2, 0}));
   EXPECT_EQ(queue.size(), 0u);
@@ -68,9 +54,9 @@ TEST(PixelQueue, EqualKeysLeaveInHeapOrder) {
   };
   for (const Case& c : cases) {
     Keyed p(std::vector<double>(c.count, 5.0));
-    PixelQueue<float> queue;
+    PixelQueue queue;
     for (int i = 0; i < c.count; ++i)
-      queue.push(p[i]);
+      p.push(queue, static_cast<std::uint32_t>(i));
     EXPECT_EQ(drain(queue), c.order) << c.count << " equal keys";
   }
 }
@@ -78,23 +64,23 @@ TEST(PixelQueue, EqualKeysLeaveInHeapOrder) {
 TEST(PixelQueue, TiesAmongMixedKeysAndInterleavedPops) {
   // a b c d e f
   Keyed p({1.0, 1.0, 0.0, 1.0, 1.0, 0.5});
-  PixelQueue<float> queue;
-  queue.push(p[0]);
-  queue.push(p[1]);
-  queue.push(p[2]);
-  EXPECT_EQ(queue.pop(), p[2]);
-  queue.push(p[3]);
-  queue.push(p[4]);
-  queue.push(p[5]);
+  PixelQueue queue;
+  p.push(queue, 0);
+  p.push(queue, 1);
+  p.push(queue, 2);
+  EXPECT_EQ(queue.pop(), 2u);
+  p.push(queue, 3);
+  p.push(queue, 4);
+  p.push(queue, 5);
   EXPECT_EQ(drain(queue), (std::vector<int>{5, 3, 0, 1, 4}));
 }
 
 TEST(PixelQueue, GrowingExampleKeys) {
   // Keys of pixels 1, 3, 4, 5 of the 3 x 2 growing example, pushed in that order.
   Keyed p({2.0, 1.0, 30.0, 2.0});
-  PixelQueue<float> queue;
-  for (std::size_t i = 0; i < 4; ++i)
-    queue.push(p[i]);
+  PixelQueue queue;
+  for (std::uint32_t i = 0; i < 4; ++i)
+    p.push(queue, i);
   EXPECT_EQ(drain(queue), (std::vector<int>{1, 0, 3, 2}));
 }
 
@@ -105,16 +91,16 @@ TEST(PixelQueue, EveryPopTakesASmallestKey) {
     for (double& k : keys)
       k = static_cast<double>(random() % 10) / 4.0;  // many ties
     Keyed p(keys);
-    PixelQueue<float> queue;
+    PixelQueue queue;
     std::multiset<double> inside;
     auto popAndCheck = [&] {
-      const double key = queue.pop()->distance;
+      const double key = p.keys[queue.pop()];
       ASSERT_FALSE(inside.empty());
       EXPECT_EQ(key, *inside.begin()) << "round " << round;
       inside.erase(inside.begin());
     };
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      queue.push(p[i]);
+    for (std::uint32_t i = 0; i < keys.size(); ++i) {
+      p.push(queue, i);
       inside.insert(keys[i]);
       if (random() % 3 == 0) popAndCheck();
     }

@@ -2,93 +2,65 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
-#include "engine/Pixel.h"
 #include "engine/SRG.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
 
+using srg::Region;
 using srgtest::grey;
 using srgtest::greyRatio;
 using srgtest::SameBits;
 
 template <typename T>
-class RegionTest : public ::testing::Test {
- protected:
-  Pixel<T>* pixel(const T& value) {
-    store.emplace_back(static_cast<int>(store.size()), 0, value, nullptr);
-    return &store.back();
-  }
-  std::deque<Pixel<T>> store;  // stable addresses
-};
+class RegionTest : public ::testing::Test {};
 TYPED_TEST_SUITE(RegionTest, srgtest::PixelTypes, srgtest::PixelTypeNames);
 
-template <typename T>
-std::vector<int> names(const Region<T>& region) {
-  std::vector<int> out;
-  for (const Pixel<T>* p : region.pixels)
-    out.push_back(p->x);
-  return out;
-}
-
-TYPED_TEST(RegionTest, StartsUnlabelledEmptyWithZeroMean) {
+TYPED_TEST(RegionTest, StartsEmptyWithZeroMean) {
   using T = TypeParam;
   const Region<T> region;
-  EXPECT_EQ(region.label, -1);
   EXPECT_TRUE(SameBits(region.mean, T{}));
   EXPECT_EQ(region.size, 0u);
-  EXPECT_TRUE(region.pixels.empty());
+  EXPECT_EQ(region.seedCount, 0u);
 }
 
-TYPED_TEST(RegionTest, AddPixelLabelsAppendsAndKeepsARunningMean) {
+TYPED_TEST(RegionTest, AddKeepsARunningMean) {
   using T = TypeParam;
   Region<T> region;
-  region.label = 3;
   const double values[] = {1.0, 2.0, 4.0};
   const T means[] = {grey<T>(1.0), grey<T>(1.5), greyRatio<T>(7, 3)};  // 2.33333325f as float
   for (int i = 0; i < 3; ++i) {
-    Pixel<T>* p = this->pixel(grey<T>(values[i]));
-    p->distance = 0.25;
-    region.addPixel(p);
-    EXPECT_EQ(p->label, 3);
-    EXPECT_TRUE(SameBits(p->distance, 0.25)) << "addPixel leaves the key alone";
+    region.add(grey<T>(values[i]));
     EXPECT_EQ(region.size, static_cast<unsigned>(i + 1));
     EXPECT_TRUE(SameBits(region.mean, means[i])) << "after " << i + 1 << " pixels";
   }
-  EXPECT_EQ(names(region), (std::vector<int>{0, 1, 2}));
-  EXPECT_EQ(region.label, 3);
 }
 
-TYPED_TEST(RegionTest, PixelAddedTwiceIsListedCountedAndWeighedTwice) {
+TYPED_TEST(RegionTest, ValueAddedTwiceIsCountedAndWeighedTwice) {
   using T = TypeParam;
   Region<T> region;
-  region.label = 0;
-  Pixel<T>* twice = this->pixel(grey<T>(2.0));
-  region.addPixel(twice);
-  region.addPixel(twice);
-  region.addPixel(this->pixel(grey<T>(8.0)));
+  region.add(grey<T>(2.0));
+  region.add(grey<T>(2.0));
+  region.add(grey<T>(8.0));
   EXPECT_EQ(region.size, 3u);
-  EXPECT_EQ(names(region), (std::vector<int>{0, 0, 1}));
   EXPECT_TRUE(SameBits(region.mean, grey<T>(4.0)));
 }
 
-TEST(RegionChannels, ThreeChannelMeansAreKeptPerChannel) {
-  Pixel<img::RGB<float>> rgb[] = {
-      {0, 0, {1, 10, 100}, nullptr}, {1, 0, {2, 20, 200}, nullptr}, {2, 0, {4, 40, 400}, nullptr}};
-  Region<img::RGB<float>> r;
-  for (auto& p : rgb)
-    r.addPixel(&p);
-  EXPECT_TRUE(SameBits(r.mean, img::RGB<float>{7.0f / 3, 70.0f / 3, 700.0f / 3}));
+template <typename T>
+Region<T> regionOf(const std::vector<T>& values) {
+  Region<T> region;
+  for (const T& v : values)
+    region.add(v);
+  return region;
+}
 
-  Pixel<img::luv> luv[] = {{0, 0, {1, -10, 100}, nullptr},
-                           {1, 0, {2, -20, 200}, nullptr},
-                           {2, 0, {4, -40, 400}, nullptr}};
-  Region<img::luv> l;
-  for (auto& p : luv)
-    l.addPixel(&p);
+TEST(RegionChannels, ThreeChannelMeansAreKeptPerChannel) {
+  const Region<img::RGB<float>> r =
+      regionOf<img::RGB<float>>({{1, 10, 100}, {2, 20, 200}, {4, 40, 400}});
+  EXPECT_TRUE(SameBits(r.mean, img::RGB<float>{7.0f / 3, 70.0f / 3, 700.0f / 3}));
+  const Region<img::luv> l = regionOf<img::luv>({{1, -10, 100}, {2, -20, 200}, {4, -40, 400}});
   EXPECT_TRUE(SameBits(l.mean, img::luv{7.0 / 3, -70.0 / 3, 700.0 / 3}));
 }
 
@@ -96,32 +68,14 @@ TEST(RegionChannels, ThreeChannelMeansAreKeptPerChannel) {
 // rounded once: in the channel's own precision these sequences end one or two
 // units lower in the last place.
 TEST(RegionChannels, MeanIsRoundedOnceFromWiderArithmetic) {
-  {
-    Pixel<float> p[] = {{0, 0, 0.3f, nullptr}, {1, 0, 0.6f, nullptr}, {2, 0, 0.4f, nullptr}};
-    Region<float> r;
-    for (auto& q : p)
-      r.addPixel(&q);
-    EXPECT_TRUE(SameBits(r.mean, 0x1.bbbbbcp-2f));  // float arithmetic: 0x1.bbbbbep-2
-  }
-  {
-    Pixel<img::RGB<float>> p[] = {{0, 0, {0.3f, 0.3f, 0.3f}, nullptr},
-                                  {1, 0, {0.6f, 0.6f, 0.6f}, nullptr},
-                                  {2, 0, {0.4f, 0.4f, 0.4f}, nullptr}};
-    Region<img::RGB<float>> r;
-    for (auto& q : p)
-      r.addPixel(&q);
-    EXPECT_TRUE(SameBits(r.mean, img::RGB<float>{0x1.bbbbbcp-2f, 0x1.bbbbbcp-2f, 0x1.bbbbbcp-2f}));
-  }
-  {
-    Pixel<img::luv> p[] = {{0, 0, {0.8, 0.8, 0.8}, nullptr},
-                           {1, 0, {0.3, 0.3, 0.3}, nullptr},
-                           {2, 0, {0.3, 0.3, 0.3}, nullptr}};
-    Region<img::luv> r;
-    for (auto& q : p)
-      r.addPixel(&q);
-    const double want = 0x1.ddddddddddddep-2;  // double arithmetic: ...ddfp-2
-    EXPECT_TRUE(SameBits(r.mean, img::luv{want, want, want}));
-  }
+  EXPECT_TRUE(SameBits(regionOf<float>({0.3f, 0.6f, 0.4f}).mean,
+                       0x1.bbbbbcp-2f));  // float arithmetic: 0x1.bbbbbep-2
+  EXPECT_TRUE(SameBits(
+      regionOf<img::RGB<float>>({{0.3f, 0.3f, 0.3f}, {0.6f, 0.6f, 0.6f}, {0.4f, 0.4f, 0.4f}}).mean,
+      img::RGB<float>{0x1.bbbbbcp-2f, 0x1.bbbbbcp-2f, 0x1.bbbbbcp-2f}));
+  const double want = 0x1.ddddddddddddep-2;  // double arithmetic: ...ddfp-2
+  EXPECT_TRUE(SameBits(regionOf<img::luv>({{0.8, 0.8, 0.8}, {0.3, 0.3, 0.3}, {0.3, 0.3, 0.3}}).mean,
+                       img::luv{want, want, want}));
 }
 
 // Regions made from seeds, read back after a run.
