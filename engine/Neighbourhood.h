@@ -49,16 +49,23 @@ class Neighbourhood {
   struct Offsets {
     std::int32_t count;
     std::int32_t step[8];
+    std::int32_t operator[](int i) const noexcept { return step[i]; }
   };
 
   Neighbourhood(int width, int height);
 
-  // The neighbours of the pixel at (x, y), which must lie inside the grid.
-  const Offsets& of(int x, int y) const noexcept {
+  // The position class of the pixel at (x, y), which must lie inside the
+  // grid: 3 * row class + column class, each 0 (first), 1 (inner), 2 (last).
+  int classOf(int x, int y) const noexcept {
     const int row = y == 0 ? 0 : y == lastRow ? 2 : 1;
     const int column = x == 0 ? 0 : x == lastColumn ? 2 : 1;
-    return classes[3 * row + column];
+    return 3 * row + column;
   }
+
+  const Offsets& offsets(int positionClass) const noexcept { return classes[positionClass]; }
+
+  // The neighbours of the pixel at (x, y), which must lie inside the grid.
+  const Offsets& of(int x, int y) const noexcept { return classes[classOf(x, y)]; }
 
  private:
   int lastRow;
@@ -85,6 +92,43 @@ inline Neighbourhood::Neighbourhood(int width, int height)
         out.step[out.count++] = d.dy * width + d.dx;
       }
     }
+  }
+}
+
+// The neighbours of position class K in a grid at least 2 x 2, where all of
+// the class's directions lie inside the grid: the count is known when the
+// code is compiled, so that loops over them unroll.
+template <int K>
+struct ClassNeighbours {
+  static constexpr int count = detail::directions[K].count;
+  std::int32_t width;
+  std::int32_t operator[](int i) const noexcept {
+    return detail::directions[K].d[i].dy * width + detail::directions[K].d[i].dx;
+  }
+};
+
+// Calls f with the ClassNeighbours of position class k.
+template <typename F>
+void withClassNeighbours(int k, std::int32_t width, F&& f) {
+  switch (k) {
+    case 0:
+      return f(ClassNeighbours<0>{width});
+    case 1:
+      return f(ClassNeighbours<1>{width});
+    case 2:
+      return f(ClassNeighbours<2>{width});
+    case 3:
+      return f(ClassNeighbours<3>{width});
+    case 4:
+      return f(ClassNeighbours<4>{width});
+    case 5:
+      return f(ClassNeighbours<5>{width});
+    case 6:
+      return f(ClassNeighbours<6>{width});
+    case 7:
+      return f(ClassNeighbours<7>{width});
+    default:
+      return f(ClassNeighbours<8>{width});
   }
 }
 

@@ -1,9 +1,11 @@
 #ifndef ENGINE_PIXELQUEUE_H
 #define ENGINE_PIXELQUEUE_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <new>
 
 namespace srg {
 
@@ -11,65 +13,93 @@ namespace srg {
 // keys, smallest key on top. The push and pop steps are spelled out because
 // they decide the order in which equal keys leave, which must not depend on
 // the standard library that builds the code. Entry 0 is the top; entry i has
-// the parent (i - 1) / 2 and the children 2i + 1 and 2i + 2. Keys and indices
-// live in two arrays, so that the comparisons walk keys only.
+// the parent (i - 1) / 2 and the children 2i + 1 and 2i + 2.
+//
+// A pop walks from the top to a leaf, choosing between two children at every
+// level, so the layout serves that walk: entries of 16 bytes, stored one slot
+// on in an array aligned to a cache line, so that the two children of an
+// entry share a line and its eight great-grandchildren fill the next two,
+// which the walk fetches three levels ahead. The choice between the children
+// is computed rather than branched on, since it is unpredictable.
 class PixelQueue {
  public:
-  bool empty() const noexcept { return keys.empty(); }
-  std::size_t size() const noexcept { return keys.size(); }
-  std::uint32_t top() const noexcept { return pixels.front(); }
+  bool empty() const noexcept { return count == 0; }
+  std::size_t size() const noexcept { return count; }
+  std::uint32_t top() const noexcept { return slots[1].pixel; }
 
   void push(double key, std::uint32_t pixel) {
-    keys.push_back(key);
-    pixels.push_back(pixel);
-    siftUp(keys.size() - 1, key, pixel);
+    if (count + 1 >= capacity) grow();
+    ++count;
+    siftUp(count - 1, Entry{key, pixel});
   }
 
   // Removes and returns the top. The hole it leaves walks down to a leaf,
   // always taking the smaller child (the right one on a tie), and the last
   // entry then rises into place from there.
-  std::uint32_t pop() {
-    const std::uint32_t top = pixels.front();
-    const double key = keys.back();
-    const std::uint32_t pixel = pixels.back();
-    keys.pop_back();
-    pixels.pop_back();
-    const std::size_t n = keys.size();
+  std::uint32_t pop() noexcept {
+    const std::uint32_t top = slots[1].pixel;
+    const Entry last = slots[count];
+    const std::size_t n = --count;
     if (n == 0) return top;
     std::size_t hole = 0;
     while (2 * hole + 2 < n) {
+      prefetch(8 * (hole + 1));
+      prefetch(8 * (hole + 1) + 4);
       std::size_t child = 2 * hole + 2;
-      if (keys[child] > keys[child - 1]) --child;
-      move(child, hole);
+      child -= static_cast<std::size_t>(at(child).key > at(child - 1).key);
+      at(hole) = at(child);
       hole = child;
     }
     if (2 * hole + 2 == n) {
-      move(2 * hole + 1, hole);
+      at(hole) = at(2 * hole + 1);
       hole = 2 * hole + 1;
     }
-    siftUp(hole, key, pixel);
+    siftUp(hole, last);
     return top;
   }
 
  private:
-  void move(std::size_t from, std::size_t to) noexcept {
-    keys[to] = keys[from];
-    pixels[to] = pixels[from];
-  }
+  struct alignas(16) Entry {
+    double key;
+    std::uint32_t pixel;
+  };
 
-  void siftUp(std::size_t hole, double key, std::uint32_t pixel) noexcept {
+  // Slot i + 1 holds entry i; slot 0 is never used.
+  Entry& at(std::size_t entry) noexcept { return slots[entry + 1]; }
+
+  void siftUp(std::size_t hole, Entry v) noexcept {
     while (hole > 0) {
       const std::size_t parent = (hole - 1) / 2;
-      if (!(keys[parent] > key)) break;
-      move(parent, hole);
+      if (!(at(parent).key > v.key)) break;
+      at(hole) = at(parent);
       hole = parent;
     }
-    keys[hole] = key;
-    pixels[hole] = pixel;
+    at(hole) = v;
   }
 
-  std::vector<double> keys;
-  std::vector<std::uint32_t> pixels;
+  // The slot may lie past the end: only its address is computed, and a
+  // prefetch never faults.
+  void prefetch(std::size_t slot) const noexcept {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(slots.get()) +
+                                                     slot * sizeof(Entry)));
+  }
+
+  struct AlignedDelete {
+    void operator()(Entry* p) const noexcept { ::operator delete[](p, std::align_val_t{64}); }
+  };
+
+  void grow() {
+    const std::size_t more = capacity == 0 ? 64 : 2 * capacity;
+    std::unique_ptr<Entry[], AlignedDelete> bigger(
+        static_cast<Entry*>(::operator new[](more * sizeof(Entry), std::align_val_t{64})));
+    if (count > 0) std::copy_n(&slots[1], count, &bigger[1]);
+    slots = std::move(bigger);
+    capacity = more;
+  }
+
+  std::unique_ptr<Entry[], AlignedDelete> slots;
+  std::size_t count = 0;
+  std::size_t capacity = 0;
 };
 
 }  // namespace srg

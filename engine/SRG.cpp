@@ -162,6 +162,7 @@ class Growing {
       : values(values),
         labels(labels),
         width(width),
+        height(height),
         neighbourhood(width, height),
         regions(regions) {}
 
@@ -174,25 +175,25 @@ class Growing {
   // every distance between two of the image's values is a number below
   // DBL_MAX, so that a pixel whose labelled neighbours all belong to one
   // region joins that region without measuring them.
-  void grow(bool markBoundaries, bool ordinary, std::vector<std::uint32_t>& grown) {
-    const bool trustOneLabel = markBoundaries || ordinary;
+  void grow(bool boundaries, bool ordinary, std::vector<std::uint32_t>& joined) {
+    markBoundaries = boundaries;
+    trustOneLabel = boundaries || ordinary;
+    grown = &joined;
+    // Grids narrower or lower than 2 leave out some of a class's directions,
+    // so they take the table; all others know their lists when compiled.
+    const bool everyDirection = width >= 2 && height >= 2;
     while (!queue.empty()) {
       const std::uint32_t p = queue.pop();
       if (!queue.empty()) prefetchNeighbourhood(queue.top());
-      const srg::Neighbourhood::Offsets& around = neighboursOf(p);
-      int r = onlyLabel(p, around);
-      if (r == mixedLabels || !trustOneLabel) {
-        r = markBoundaries ? static_cast<int>(srg::boundary) : nearestRegion(p, around);
+      const std::uint32_t y = p / static_cast<std::uint32_t>(width);
+      const std::uint32_t x = p - y * static_cast<std::uint32_t>(width);
+      const int positionClass = neighbourhood.classOf(static_cast<int>(x), static_cast<int>(y));
+      if (everyDirection) {
+        srg::withClassNeighbours(positionClass, width,
+                                 [this, p](const auto& around) { take(p, around); });
+      } else {
+        take(p, neighbourhood.offsets(positionClass));
       }
-      if (r == srg::boundary) {
-        labels[p] = srg::boundary;
-        continue;
-      }
-      if (r < 0) continue;  // nothing to join: p stays unassigned
-      labels[p] = r;
-      regions[r].add(values[p]);
-      grown.push_back(p);
-      queueNeighbours(p, around, regions[r].mean);
     }
   }
 
@@ -205,9 +206,29 @@ class Growing {
     return neighbourhood.of(static_cast<int>(x), static_cast<int>(y));
   }
 
-  void queueNeighbours(std::uint32_t p, const srg::Neighbourhood::Offsets& around, const T& mean) {
+  // Assigns the pixel p just taken from the queue and queues its neighbours.
+  template <typename List>
+  void take(std::uint32_t p, const List& around) {
+    int r = onlyLabel(p, around);
+    if (r == mixedLabels || !trustOneLabel) {
+      r = markBoundaries ? static_cast<int>(srg::boundary) : nearestRegion(p, around);
+    }
+    if (r == srg::boundary) {
+      labels[p] = srg::boundary;
+      return;
+    }
+    if (r < 0) return;  // nothing to join: p stays unassigned
+    labels[p] = r;
+    regions[r].add(values[p]);
+    grown->push_back(p);
+    queueNeighbours(p, around, regions[r].mean);
+  }
+
+  template <typename List>
+  void queueNeighbours(std::uint32_t p, const List& around, const T& mean) {
+#pragma GCC unroll 8
     for (int k = 0; k < around.count; ++k) {
-      const std::uint32_t n = p + around.step[k];
+      const std::uint32_t n = p + around[k];
       if (labels[n] != srg::unassigned) continue;
       labels[n] = srg::queued;
       queue.push(static_cast<double>(srg::PixelTraits<T>::distance(values[n], mean)), n);
@@ -216,10 +237,12 @@ class Growing {
 
   // The one region label among p's neighbours, -1 if there is none, or
   // mixedLabels if there are two different ones.
-  int onlyLabel(std::uint32_t p, const srg::Neighbourhood::Offsets& around) const {
+  template <typename List>
+  int onlyLabel(std::uint32_t p, const List& around) const {
     int found = srg::unassigned;
+#pragma GCC unroll 8
     for (int k = 0; k < around.count; ++k) {
-      const int label = labels[p + around.step[k]];
+      const int label = labels[p + around[k]];
       if (label < 0) continue;
       if (found < 0) {
         found = label;
@@ -232,11 +255,12 @@ class Growing {
 
   // The region of p's labelled neighbour whose value is closest to p's, the
   // earliest in neighbour order on a tie; -1 if no distance is below DBL_MAX.
-  int nearestRegion(std::uint32_t p, const srg::Neighbourhood::Offsets& around) const {
+  template <typename List>
+  int nearestRegion(std::uint32_t p, const List& around) const {
     int chosen = srg::unassigned;
     srg::Wide best = DBL_MAX;
     for (int k = 0; k < around.count; ++k) {
-      const std::uint32_t n = p + around.step[k];
+      const std::uint32_t n = p + around[k];
       if (labels[n] < 0) continue;
       const srg::Wide d = srg::PixelTraits<T>::distance(values[n], values[p]);
       if (d < best) {
@@ -269,9 +293,13 @@ class Growing {
   const T* values;
   int* labels;
   int width;
+  int height;
   srg::Neighbourhood neighbourhood;
   srg::Region<T>* regions;
   srg::PixelQueue queue;
+  bool markBoundaries = false;
+  bool trustOneLabel = false;
+  std::vector<std::uint32_t>* grown = nullptr;
 };
 
 template <typename T>

@@ -48,6 +48,18 @@ class Array {
     return *this;
   }
 
+  // Moves take the source's cell; the source is left without a buffer.
+  Array(Array&& other) noexcept : handle(other.handle) { other.handle = nullptr; }
+
+  Array& operator=(Array&& other) noexcept {
+    if (this != &other) {
+      release();
+      handle = other.handle;
+      other.handle = nullptr;
+    }
+    return *this;
+  }
+
   ~Array() { release(); }
 
   unsigned getSize() const noexcept { return handle ? (*handle)->size : 0; }

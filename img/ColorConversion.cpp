@@ -1,6 +1,8 @@
 #include "img/ColorConversion.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "img/ByteRounding.h"
 #include "img/MapElements.h"
@@ -44,13 +46,54 @@ RGB<unsigned char> toRgb(luv in) {
   return RGB<unsigned char>{detail::roundToByte(R), detail::roundToByte(G), detail::roundToByte(B)};
 }
 
+// Photos repeat colours, and the cube root is the dearest step, so one
+// conversion remembers recent colours in a small direct-mapped table. A hit
+// returns exactly what toLuv gave for that colour.
+class RememberingToLuv {
+ public:
+  explicit RememberingToLuv(unsigned pixelCount) : bits(tableBits(pixelCount)), table(1u << bits) {}
+
+  luv operator()(RGB<unsigned char> in) {
+    const std::uint32_t key = (std::uint32_t{in.r} << 16) | (std::uint32_t{in.g} << 8) | in.b;
+    Entry& entry = table[(key * 2654435761u) >> (32 - bits)];
+    if (entry.key != key) {
+      entry.key = key;
+      entry.colour = toLuv(in);
+    }
+    return entry.colour;
+  }
+
+ private:
+  struct Entry {
+    std::uint32_t key = ~std::uint32_t{0};  // no colour has all 32 bits set
+    luv colour;
+  };
+
+  // 16 to 4,096 entries, fewer for small images.
+  static unsigned tableBits(unsigned pixelCount) {
+    unsigned bits = 4;
+    while (bits < 16 && (1u << bits) < pixelCount)
+      ++bits;
+    return bits;
+  }
+
+  unsigned bits;
+  std::vector<Entry> table;
+};
+
+template <template <typename> class Container>
+Container<luv> convertToLuv(const Container<RGB<unsigned char>>& rgb) {
+  RememberingToLuv convert(rgb.getSize());
+  return mapElements<luv>(rgb, [&convert](RGB<unsigned char> in) { return convert(in); });
+}
+
 }  // namespace
 
 Image<luv> to_luv(const Image<RGB<unsigned char>>& rgb) {
-  return mapElements<luv>(rgb, toLuv);
+  return convertToLuv(rgb);
 }
 Array<luv> to_luv(const Array<RGB<unsigned char>>& rgb) {
-  return mapElements<luv>(rgb, toLuv);
+  return convertToLuv(rgb);
 }
 
 Image<RGB<unsigned char>> to_rgb(const Image<luv>& colours) {

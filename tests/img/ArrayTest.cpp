@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
+#include "img/Image.h"
+
 namespace {
 
 using img::Array;
@@ -109,6 +114,27 @@ TEST(Array, DestroyingAHolderOnlyLowersCount) {
   }
   EXPECT_EQ(a.getRefCount(), 1);
   EXPECT_EQ(a.getData()[1], 2);
+}
+
+TEST(Array, MovesTakeTheBlockWithoutCopyingOrCounting) {
+  static_assert(std::is_nothrow_move_constructible_v<Array<int>>);
+  static_assert(std::is_nothrow_move_assignable_v<Array<int>>);
+  static_assert(std::is_nothrow_move_constructible_v<img::Image<int>>);
+  static_assert(std::is_nothrow_move_assignable_v<img::Image<int>>);
+  Array<int> source(3);
+  const int* block = source.getData();
+  Array<int> moved(std::move(source));
+  EXPECT_EQ(moved.getData(), block);
+  EXPECT_EQ(moved.getRefCount(), 1);
+  EXPECT_EQ(source.getData(), nullptr);
+  EXPECT_EQ(source.getSize(), 0u);
+
+  Array<int> other(5);
+  const Array<int> sharer = other;
+  other = std::move(moved);
+  EXPECT_EQ(other.getData(), block);
+  EXPECT_EQ(sharer.getRefCount(), 1) << "the block other held lost a holder";
+  EXPECT_EQ(moved.getData(), nullptr);
 }
 
 }  // namespace

@@ -163,6 +163,25 @@ TEST(ColorConversion, EveryColourRoundTripsExactlyThroughBothOverloads) {
   EXPECT_EQ(mismatches, 0u);
 }
 
+// Repeated colours, and colours that compete for the same remembered slot,
+// convert exactly as each does alone.
+TEST(ColorConversion, RepeatedColoursConvertAsEachDoesAlone) {
+  constexpr unsigned kCount = 200000;
+  img::Array<Rgb8> colours(kCount);
+  Rgb8* c = colours.getWritableData();
+  std::uint32_t state = 12345;
+  for (unsigned i = 0; i < kCount; ++i) {
+    state = state * 1664525u + 1013904223u;
+    const unsigned pick = (state >> 8) % 300;  // few colours, spread over all channels
+    c[i] = Rgb8{static_cast<unsigned char>(pick * 37), static_cast<unsigned char>(pick * 91),
+                static_cast<unsigned char>(pick)};
+  }
+  const img::Array<luv> converted = img::to_luv(colours);
+  for (unsigned i = 0; i < kCount; ++i) {
+    ASSERT_TRUE(sameBits(converted.getData()[i], luvOf(c[i].r, c[i].g, c[i].b))) << "colour " << i;
+  }
+}
+
 TEST(ColorConversion, SizesCarryOverAndResultsShareNothing) {
   img::Image<Rgb8> wide(5, 1, Rgb8{1, 2, 3});
   const img::Image<luv> converted = img::to_luv(wide);
