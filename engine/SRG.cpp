@@ -236,21 +236,20 @@ class Growing {
   }
 
   // The one region label among p's neighbours, -1 if there is none, or
-  // mixedLabels if there are two different ones.
+  // mixedLabels if there are two different ones. Which neighbours carry a
+  // label follows no pattern, so the smallest and largest label are taken
+  // without branching: they agree exactly when there is one label.
   template <typename List>
   int onlyLabel(std::uint32_t p, const List& around) const {
-    int found = srg::unassigned;
+    int lowest = INT_MAX, highest = srg::unassigned;
 #pragma GCC unroll 8
     for (int k = 0; k < around.count; ++k) {
       const int label = labels[p + around[k]];
-      if (label < 0) continue;
-      if (found < 0) {
-        found = label;
-      } else if (label != found) {
-        return mixedLabels;
-      }
+      lowest = std::min(lowest, label < 0 ? INT_MAX : label);
+      highest = std::max(highest, label);
     }
-    return found;
+    if (highest < 0) return srg::unassigned;
+    return lowest == highest ? highest : mixedLabels;
   }
 
   // The region of p's labelled neighbour whose value is closest to p's, the
