@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Growing.h"
 #include "engine/Labels.h"
-#include "engine/Neighbourhood.h"
-#include "engine/PixelQueue.h"
 #include "engine/PixelTraits.h"
+#include "engine/ProgressReport.h"
 
 template <typename T>
 SRG<T>::~SRG() {
@@ -55,6 +55,12 @@ int SRG<T>::getSeedCount(unsigned group) const {
 
 template <typename T>
 void SRG<T>::processImage(const img::Image<T>& next, bool boundaries) {
+  processImage(next, boundaries, ProgressCallback());
+}
+
+template <typename T>
+void SRG<T>::processImage(const img::Image<T>& next, bool boundaries,
+                          const ProgressCallback& progress) {
   checkRun(next);
   releaseRun();
   try {
@@ -64,8 +70,7 @@ void SRG<T>::processImage(const img::Image<T>& next, bool boundaries) {
     height = next.getHeight();
     pixelCount = width * height;
     initPixels();
-    initRegions();
-    runAlgorithm();
+    runAlgorithm(progress, initRegions());
   } catch (...) {
     // A half-grown result would read as a finished one: leave none.
     releaseRun();
@@ -125,13 +130,16 @@ void SRG<T>::deinitPixels() {
 // Places the seeds in insertion order (a pixel seeded for several groups
 // keeps the label of the last) and lists them region by region, each
 // region's in insertion order, by a stable counting sort on the group.
+// Returns the number of distinct seeded pixels.
 template <typename T>
-void SRG<T>::initRegions() {
+int SRG<T>::initRegions() {
   regionCount = getSeedGroupCount();
   regions.reset(new srg::Region<T>[regionCount]);
   const T* values = image.getData();
+  int seeded = 0;
   for (const Seed& seed : seeds) {
     const std::uint32_t at = seed.y * static_cast<std::uint32_t>(width) + seed.x;
+    seeded += labels[at] == srg::unassigned;
     labels[at] = static_cast<int>(seed.group);
     srg::Region<T>& region = regions[seed.group];
     region.add(values[at]);
@@ -143,6 +151,7 @@ void SRG<T>::initRegions() {
   seedMembers.resize(seeds.size());
   for (const Seed& seed : seeds)
     seedMembers[next[seed.group]++] = seed.y * static_cast<std::uint32_t>(width) + seed.x;
+  return seeded;
 }
 
 template <typename T>
@@ -152,154 +161,6 @@ void SRG<T>::deinitRegions() {
 }
 
 namespace {
-
-// The growing loop over one run's state. Values are read from the engine's
-// image; labels carry every pixel's state, so no record per pixel is needed.
-template <typename T>
-class Growing {
- public:
-  Growing(const T* values, int* labels, int width, int height, srg::Region<T>* regions)
-      : values(values),
-        labels(labels),
-        width(width),
-        height(height),
-        neighbourhood(width, height),
-        regions(regions) {}
-
-  // Queues every never-queued neighbour of pixel p, keyed against `mean`.
-  void queueNeighbours(std::uint32_t p, const T& mean) {
-    queueNeighbours(p, neighboursOf(p), mean);
-  }
-
-  // Takes pixels from the queue until it is empty. `ordinary` promises that
-  // every distance between two of the image's values is a number below
-  // DBL_MAX, so that a pixel whose labelled neighbours all belong to one
-  // region joins that region without measuring them.
-  void grow(bool boundaries, bool ordinary, std::vector<std::uint32_t>& joined) {
-    markBoundaries = boundaries;
-    trustOneLabel = boundaries || ordinary;
-    grown = &joined;
-    // Grids narrower or lower than 2 leave out some of a class's directions,
-    // so they take the table; all others know their lists when compiled.
-    const bool everyDirection = width >= 2 && height >= 2;
-    while (!queue.empty()) {
-      const std::uint32_t p = queue.pop();
-      if (!queue.empty()) prefetchNeighbourhood(queue.top());
-      const std::uint32_t y = p / static_cast<std::uint32_t>(width);
-      const std::uint32_t x = p - y * static_cast<std::uint32_t>(width);
-      const int positionClass = neighbourhood.classOf(static_cast<int>(x), static_cast<int>(y));
-      if (everyDirection) {
-        srg::withClassNeighbours(positionClass, width,
-                                 [this, p](const auto& around) { take(p, around); });
-      } else {
-        take(p, neighbourhood.offsets(positionClass));
-      }
-    }
-  }
-
- private:
-  static constexpr int mixedLabels = INT_MIN;
-
-  const srg::Neighbourhood::Offsets& neighboursOf(std::uint32_t p) const {
-    const std::uint32_t y = p / static_cast<std::uint32_t>(width);
-    const std::uint32_t x = p - y * static_cast<std::uint32_t>(width);
-    return neighbourhood.of(static_cast<int>(x), static_cast<int>(y));
-  }
-
-  // Assigns the pixel p just taken from the queue and queues its neighbours.
-  template <typename List>
-  void take(std::uint32_t p, const List& around) {
-    int r = onlyLabel(p, around);
-    if (r == mixedLabels || !trustOneLabel) {
-      r = markBoundaries ? static_cast<int>(srg::boundary) : nearestRegion(p, around);
-    }
-    if (r == srg::boundary) {
-      labels[p] = srg::boundary;
-      return;
-    }
-    if (r < 0) return;  // nothing to join: p stays unassigned
-    labels[p] = r;
-    regions[r].add(values[p]);
-    grown->push_back(p);
-    queueNeighbours(p, around, regions[r].mean);
-  }
-
-  template <typename List>
-  void queueNeighbours(std::uint32_t p, const List& around, const T& mean) {
-#pragma GCC unroll 8
-    for (int k = 0; k < around.count; ++k) {
-      const std::uint32_t n = p + around[k];
-      if (labels[n] != srg::unassigned) continue;
-      labels[n] = srg::queued;
-      queue.push(static_cast<double>(srg::PixelTraits<T>::distance(values[n], mean)), n);
-    }
-  }
-
-  // The one region label among p's neighbours, -1 if there is none, or
-  // mixedLabels if there are two different ones. Which neighbours carry a
-  // label follows no pattern, so the smallest and largest label are taken
-  // without branching: they agree exactly when there is one label.
-  template <typename List>
-  int onlyLabel(std::uint32_t p, const List& around) const {
-    int lowest = INT_MAX, highest = srg::unassigned;
-#pragma GCC unroll 8
-    for (int k = 0; k < around.count; ++k) {
-      const int label = labels[p + around[k]];
-      lowest = std::min(lowest, label < 0 ? INT_MAX : label);
-      highest = std::max(highest, label);
-    }
-    if (highest < 0) return srg::unassigned;
-    return lowest == highest ? highest : mixedLabels;
-  }
-
-  // The region of p's labelled neighbour whose value is closest to p's, the
-  // earliest in neighbour order on a tie; -1 if no distance is below DBL_MAX.
-  template <typename List>
-  int nearestRegion(std::uint32_t p, const List& around) const {
-    int chosen = srg::unassigned;
-    srg::Wide best = DBL_MAX;
-    for (int k = 0; k < around.count; ++k) {
-      const std::uint32_t n = p + around[k];
-      if (labels[n] < 0) continue;
-      const srg::Wide d = srg::PixelTraits<T>::distance(values[n], values[p]);
-      if (d < best) {
-        best = d;
-        chosen = labels[n];
-      }
-    }
-    return chosen;
-  }
-
-  // Growing is bound by memory latency, so the rows around the next pixel to
-  // leave the queue are fetched while the current one is handled. Only
-  // addresses are computed; a prefetch never faults.
-  void prefetchNeighbourhood(std::uint32_t p) const {
-    const auto fetch = [](const void* base, std::uint32_t index, std::ptrdiff_t offset,
-                          std::size_t size) {
-      const auto address = reinterpret_cast<std::uintptr_t>(base) +
-                           static_cast<std::uintptr_t>(index) * size +
-                           static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(size));
-      __builtin_prefetch(reinterpret_cast<const void*>(address));
-    };
-    for (const std::ptrdiff_t row : {-static_cast<std::ptrdiff_t>(width), std::ptrdiff_t{0},
-                                     static_cast<std::ptrdiff_t>(width)}) {
-      fetch(labels, p, row - 1, sizeof(int));
-      fetch(values, p, row - 1, sizeof(T));
-      fetch(values, p, row + 1, sizeof(T));
-    }
-  }
-
-  const T* values;
-  int* labels;
-  int width;
-  int height;
-  srg::Neighbourhood neighbourhood;
-  srg::Region<T>* regions;
-  srg::PixelQueue queue;
-  bool markBoundaries = false;
-  bool trustOneLabel = false;
-  std::vector<std::uint32_t>* grown = nullptr;
-};
 
 template <typename T>
 bool allOrdinary(const T* values, int count) {
@@ -314,16 +175,18 @@ bool allOrdinary(const T* values, int count) {
 // Regions fill the queue in index order, each from its seeds in the order they
 // were added; then the queue runs empty.
 template <typename T>
-void SRG<T>::runAlgorithm() {
+void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
   const T* values = image.getData();
-  Growing<T> growing(values, labels.get(), width, height, regions.get());
+  const bool ordinary = !markBoundaries && allOrdinary(values, pixelCount);
+  srg::Growing<T> growing(values, labels.get(), width, height, regions.get(), markBoundaries,
+                          ordinary, grown);
+  srg::ProgressReport report(progress, pixelCount, seeded);
   std::size_t member = 0;
   for (int r = 0; r < regionCount; ++r) {
     for (unsigned i = 0; i < regions[r].seedCount; ++i)
-      growing.queueNeighbours(seedMembers[member++], regions[r].mean);
+      growing.queueNeighboursOf(seedMembers[member++], regions[r].mean);
   }
-  const bool ordinary = !markBoundaries && allOrdinary(values, pixelCount);
-  growing.grow(markBoundaries, ordinary, grown);
+  growing.grow(report);
 }
 
 template <typename T>

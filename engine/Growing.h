@@ -1,0 +1,174 @@
+#ifndef ENGINE_GROWING_H
+#define ENGINE_GROWING_H
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Labels.h"
+#include "engine/Neighbourhood.h"
+#include "engine/PixelQueue.h"
+#include "engine/PixelTraits.h"
+#include "engine/ProgressReport.h"
+#include "engine/Region.h"
+
+namespace srg {
+
+// The growing loop over one run's state. Values are read from the engine's
+// image; the labels carry every pixel's state, so no record per pixel is
+// needed. Pixels that join a region are appended to `joined` in joining
+// order.
+template <typename T>
+class Growing {
+ public:
+  // `ordinary` promises that every distance between two of the image's values
+  // is a number below DBL_MAX, so that in nearest-value mode a pixel whose
+  // labelled neighbours all belong to one region joins it without measuring
+  // them.
+  Growing(const T* values, int* labels, int width, int height, Region<T>* regions,
+          bool markBoundaries, bool ordinary, std::vector<std::uint32_t>& joined)
+      : values(values),
+        labels(labels),
+        width(width),
+        neighbourhood(width, height),
+        everyDirection(width >= 2 && height >= 2),
+        regions(regions),
+        markBoundaries(markBoundaries),
+        trustOneLabel(markBoundaries || ordinary),
+        joined(joined) {}
+
+  // Queues every never-queued neighbour of the seeded pixel p against the
+  // mean of its region.
+  void queueNeighboursOf(std::uint32_t p, const T& mean) {
+    queueNeighbours(p, neighbourhood.offsets(positionClass(p)), mean);
+  }
+
+  // Takes pixels from the queue until it is empty, telling `progress` of
+  // each.
+  void grow(ProgressReport& progress) {
+    long long taken = 0;
+    while (!queue.empty()) {
+      const std::uint32_t p = queue.pop();
+      progress.onTaken(++taken);
+      if (!queue.empty()) prefetchNeighbourhood(queue.top());
+      const int k = positionClass(p);
+      if (everyDirection) {
+        withClassNeighbours(k, width, [this, p](const auto& around) { take(p, around); });
+      } else {
+        take(p, neighbourhood.offsets(k));
+      }
+    }
+    progress.finish();
+  }
+
+ private:
+  static constexpr int mixedLabels = INT_MIN;
+
+  int positionClass(std::uint32_t p) const {
+    const std::uint32_t y = p / static_cast<std::uint32_t>(width);
+    const std::uint32_t x = p - y * static_cast<std::uint32_t>(width);
+    return neighbourhood.classOf(static_cast<int>(x), static_cast<int>(y));
+  }
+
+  // Assigns the pixel p just taken from the queue and queues its neighbours.
+  template <typename List>
+  void take(std::uint32_t p, const List& around) {
+    int r = onlyLabel(p, around);
+    if (r == mixedLabels || !trustOneLabel) {
+      r = markBoundaries ? static_cast<int>(boundary) : nearestRegion(p, around);
+    }
+    if (r == boundary) {
+      labels[p] = boundary;
+      return;
+    }
+    if (r < 0) return;  // nothing to join: p stays unassigned
+    labels[p] = r;
+    regions[r].add(values[p]);
+    joined.push_back(p);
+    queueNeighbours(p, around, regions[r].mean);
+  }
+
+  template <typename List>
+  void queueNeighbours(std::uint32_t p, const List& around, const T& mean) {
+#pragma GCC unroll 8
+    for (int k = 0; k < around.count; ++k) {
+      const std::uint32_t n = p + around[k];
+      if (labels[n] != unassigned) continue;
+      labels[n] = queued;
+      queue.push(static_cast<double>(PixelTraits<T>::distance(values[n], mean)), n);
+    }
+  }
+
+  // The one region label among p's neighbours, -1 if there is none, or
+  // mixedLabels if there are two different ones. Which neighbours carry a
+  // label follows no pattern, so the smallest and largest label are taken
+  // without branching: they agree exactly when there is one label.
+  template <typename List>
+  int onlyLabel(std::uint32_t p, const List& around) const {
+    int lowest = INT_MAX, highest = unassigned;
+#pragma GCC unroll 8
+    for (int k = 0; k < around.count; ++k) {
+      const int label = labels[p + around[k]];
+      lowest = std::min(lowest, label < 0 ? INT_MAX : label);
+      highest = std::max(highest, label);
+    }
+    if (highest < 0) return unassigned;
+    return lowest == highest ? highest : mixedLabels;
+  }
+
+  // The region of p's labelled neighbour whose value is closest to p's, the
+  // earliest in neighbour order on a tie; -1 if no distance is below DBL_MAX.
+  template <typename List>
+  int nearestRegion(std::uint32_t p, const List& around) const {
+    int chosen = unassigned;
+    Wide best = DBL_MAX;
+    for (int k = 0; k < around.count; ++k) {
+      const std::uint32_t n = p + around[k];
+      if (labels[n] < 0) continue;
+      const Wide d = PixelTraits<T>::distance(values[n], values[p]);
+      if (d < best) {
+        best = d;
+        chosen = labels[n];
+      }
+    }
+    return chosen;
+  }
+
+  // Growing is bound by memory latency, so the rows around the next pixel to
+  // leave the queue are fetched while the current one is handled. Only
+  // addresses are computed; a prefetch never faults.
+  void prefetchNeighbourhood(std::uint32_t p) const {
+    const auto fetch = [p](const void* base, std::ptrdiff_t offset, std::size_t size) {
+      const std::uintptr_t address =
+          reinterpret_cast<std::uintptr_t>(base) + static_cast<std::uintptr_t>(p) * size +
+          static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(size));
+      __builtin_prefetch(reinterpret_cast<const void*>(address));
+    };
+    for (const std::ptrdiff_t row : {-static_cast<std::ptrdiff_t>(width), std::ptrdiff_t{0},
+                                     static_cast<std::ptrdiff_t>(width)}) {
+      fetch(labels, row - 1, sizeof(int));
+      fetch(values, row - 1, sizeof(T));
+      fetch(values, row + 1, sizeof(T));
+    }
+  }
+
+  const T* values;
+  int* labels;
+  int width;
+  Neighbourhood neighbourhood;
+  // Grids narrower or lower than 2 leave out some of a class's directions, so
+  // they take the table; all others know their lists when compiled.
+  bool everyDirection;
+  Region<T>* regions;
+  bool markBoundaries;
+  bool trustOneLabel;
+  std::vector<std::uint32_t>& joined;
+  PixelQueue queue;
+};
+
+}  // namespace srg
+
+#endif
