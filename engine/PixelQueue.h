@@ -30,7 +30,7 @@ class PixelQueue {
   void push(double key, std::uint32_t pixel) {
     if (count + 1 >= capacity) grow();
     ++count;
-    siftUp(count - 1, Entry{key, pixel});
+    siftUp(count, Entry{key, pixel});
   }
 
   // Removes and returns the top. The hole it leaves walks down to a leaf,
@@ -41,18 +41,21 @@ class PixelQueue {
     const Entry last = slots[count];
     const std::size_t n = --count;
     if (n == 0) return top;
-    std::size_t hole = 0;
-    while (2 * hole + 2 < n) {
-      prefetch(8 * (hole + 1));
-      prefetch(8 * (hole + 1) + 4);
-      std::size_t child = 2 * hole + 2;
-      child -= static_cast<std::size_t>(at(child).key > at(child - 1).key);
-      at(hole) = at(child);
+    // In slots, entry i is slot i + 1: slot h has the children 2h and 2h + 1
+    // and the parent h / 2.
+    Entry* const slot = slots.get();
+    std::size_t hole = 1;
+    while (2 * hole < n) {
+      const std::size_t left = 2 * hole;
+      prefetch(4 * left);
+      prefetch(4 * left + 4);
+      const std::size_t child = left + !(slot[left + 1].key > slot[left].key);
+      slot[hole] = slot[child];
       hole = child;
     }
-    if (2 * hole + 2 == n) {
-      at(hole) = at(2 * hole + 1);
-      hole = 2 * hole + 1;
+    if (2 * hole == n) {
+      slot[hole] = slot[2 * hole];
+      hole = 2 * hole;
     }
     siftUp(hole, last);
     return top;
@@ -65,16 +68,14 @@ class PixelQueue {
   };
 
   // Slot i + 1 holds entry i; slot 0 is never used.
-  Entry& at(std::size_t entry) noexcept { return slots[entry + 1]; }
-
   void siftUp(std::size_t hole, Entry v) noexcept {
-    while (hole > 0) {
-      const std::size_t parent = (hole - 1) / 2;
-      if (!(at(parent).key > v.key)) break;
-      at(hole) = at(parent);
+    while (hole > 1) {
+      const std::size_t parent = hole / 2;
+      if (!(slots[parent].key > v.key)) break;
+      slots[hole] = slots[parent];
       hole = parent;
     }
-    at(hole) = v;
+    slots[hole] = v;
   }
 
   // The slot may lie past the end: only its address is computed, and a
