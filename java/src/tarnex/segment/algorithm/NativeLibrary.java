@@ -27,6 +27,8 @@ import java.util.Locale;
  * further places: once loaded, its methods would be the ones the JVM binds. When nothing loads, a
  * single {@link UnsatisfiedLinkError} names every place tried and how to fix it; the failure is
  * remembered, and every later call throws the same message.
+ *
+ * <p>Every class that declares native methods calls {@link #load()} from its static initialiser.
  */
 final class NativeLibrary {
   private static final String NAME = "srgsegmenter";
