@@ -187,7 +187,7 @@ final class NativeLibrary {
     return true;
   }
 
-  private static Path privateTemporaryFolder() throws IOException {
+  static Path privateTemporaryFolder() throws IOException {
     if (FileSystems.getDefault().supportedFileAttributeViews().contains("posix")) {
       return Files.createTempDirectory("tarnex-srg-",
           PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rwx------")));

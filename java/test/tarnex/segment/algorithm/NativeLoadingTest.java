@@ -7,6 +7,7 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.nio.file.attribute.PosixFilePermissions;
 import java.util.List;
 import java.util.stream.Collectors;
 
@@ -22,7 +23,8 @@ import java.util.stream.Collectors;
  *   <li>{@code nothing-loads}: every call fails with the same message, which names the three places
  *       tried and how to fix it;
  *   <li>{@code refused VERSION}: a library reporting VERSION was refused with a clear message;
- *   <li>{@code platforms}: os.name and os.arch values map to the jar folders the build names.
+ *   <li>{@code platforms}: os.name and os.arch values map to the jar folders the build names;
+ *   <li>{@code temporary-folder}: the folder for the jar's copy is open to its owner alone.
  * </ul>
  */
 public final class NativeLoadingTest {
@@ -46,6 +48,9 @@ public final class NativeLoadingTest {
         break;
       case "platforms":
         tests.run("os.name and os.arch normalised", () -> expectPlatformNames());
+        break;
+      case "temporary-folder":
+        tests.run("owner-only temporary folder", () -> expectPrivateFolder());
         break;
       default:
         throw new IllegalArgumentException("unknown case " + args[0]);
@@ -137,6 +142,16 @@ public final class NativeLoadingTest {
     }
     Expect.equal("the build's folder for this JVM", LibraryVersion.BUILT_PLATFORM,
         NativeLibrary.platform(System.getProperty("os.name"), System.getProperty("os.arch")));
+  }
+
+  private static void expectPrivateFolder() throws IOException {
+    Path folder = NativeLibrary.privateTemporaryFolder();
+    try {
+      Expect.equal("permissions of " + folder, "rwx------",
+          PosixFilePermissions.toString(Files.getPosixFilePermissions(folder)));
+    } finally {
+      Files.delete(folder);
+    }
   }
 
   private interface Action {
