@@ -113,7 +113,9 @@ final class NativeLibrary {
     message.append("\nTo fix it, name the library file with -D" + SrgSegmenter.LIBRARY_PROPERTY
         + "=/absolute/path/" + file + ", add its folder to -Djava.library.path, or use a"
         + " srgsegmenter.jar built for " + platform + " (this one is for "
-        + LibraryVersion.BUILT_PLATFORM + ").");
+        + LibraryVersion.BUILT_PLATFORM + "); if the temporary folder "
+        + System.getProperty("java.io.tmpdir") + " may not hold programs, point"
+        + " -Djava.io.tmpdir at one that may.");
     throw new UnsatisfiedLinkError(message.toString());
   }
 
@@ -171,7 +173,7 @@ final class NativeLibrary {
       copy.toFile().deleteOnExit();
       try {
         Files.copy(in, copy);
-        System.load(copy.toString());
+        return loadFile(copy.toString(), where, tried);
       } finally {
         removeQuietly(copy);
         removeQuietly(folder);
@@ -179,12 +181,7 @@ final class NativeLibrary {
     } catch (IOException e) {
       tried.add(where + ": cannot extract it into a temporary folder: " + e);
       return false;
-    } catch (UnsatisfiedLinkError e) {
-      tried.add(where + ": " + e.getMessage());
-      return false;
     }
-    checkVersion(where);
-    return true;
   }
 
   static Path privateTemporaryFolder() throws IOException {

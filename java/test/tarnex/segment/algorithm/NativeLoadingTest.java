@@ -22,7 +22,8 @@ import java.util.stream.Collectors;
  *       a private temporary folder that is already gone;
  *   <li>{@code nothing-loads}: every call fails with the same message, which names the three places
  *       tried and how to fix it;
- *   <li>{@code refused VERSION}: a library reporting VERSION was refused with a clear message;
+ *   <li>{@code refused VERSION}: a library reporting VERSION (or, for "none", no version) was
+ *       refused with a clear message;
  *   <li>{@code platforms}: os.name and os.arch values map to the jar folders the build names;
  *   <li>{@code temporary-folder}: the folder for the jar's copy is open to its owner alone.
  * </ul>
@@ -118,9 +119,10 @@ public final class NativeLoadingTest {
   private static void expectRefused(String version) {
     String message = failureOf(NativeLoadingTest::segmentTinyImage, UnsatisfiedLinkError.class);
     Expect.contains("refusal", "refusing the native library from system property", message);
+    String found =
+        version.equals("none") ? "older than 0.2.0 (it reports no version)" : "version " + version;
     Expect.contains("refusal",
-        "it is version " + version + ", but this srgsegmenter.jar is "
-            + "version " + SrgSegmenter.VERSION,
+        "it is " + found + ", but this srgsegmenter.jar is version " + SrgSegmenter.VERSION,
         message);
   }
 
