@@ -16,6 +16,13 @@ cmake -S "$here/cpp" -B "$work/cpp" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
 cmake --build "$work/cpp"
 "$work/cpp/srg_consumer"
 
+echo "== find_package refuses to give 0.2 for 0.1: a new minor version may break the API"
+if cmake -S "$here/cpp" -B "$work/cpp-0.1" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_PREFIX_PATH="$prefix" -DSRG_WANTED_VERSION=0.1 >"$work/cpp-0.1.log" 2>&1; then
+  echo "find_package(TarnexSrg 0.1) accepted version 0.2"
+  exit 1
+fi
+
 echo "== C++ through pkg-config"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 version="$(pkg-config --modversion tarnex-srg)"
