@@ -56,7 +56,7 @@ class Growing {
       if (!queue.empty()) prefetchNeighbourhood(queue.top());
       const int k = positionClass(p);
       if (everyDirection) {
-        withClassNeighbours(k, width, [this, p](const auto& around) { take(p, around); });
+        withClassNeighbours(k, width, [this, p](const auto& around) { this->take(p, around); });
       } else {
         take(p, neighbourhood.offsets(k));
       }

@@ -1,9 +1,10 @@
 # Java compiler, add_jar and the warning flags, for every directory that
 # builds a jar (UseJava's settings are scoped to the including directory).
+# Class files target Java 11 whatever JDK builds them.
 find_package(Java REQUIRED COMPONENTS Runtime Development)
 include(UseJava)
 
-set(CMAKE_JAVA_COMPILE_FLAGS -Xlint:all)
+set(CMAKE_JAVA_COMPILE_FLAGS --release 11 -Xlint:all)
 if(SRG_WERROR)
   list(APPEND CMAKE_JAVA_COMPILE_FLAGS -Werror)
 endif()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -138,6 +139,15 @@ struct BadCall {
   unsigned char badMaskByte;
   const char* message;
 };
+
+// What a failing case prints for its parameter: the call it makes.
+void PrintTo(const BadCall& call, std::ostream* os) {
+  *os << call.name << ": segment(" << (call.imageMissing ? "null" : "image") << ", "
+      << (call.maskMissing ? "null" : "mask") << ", " << (call.outputMissing ? "null" : "output")
+      << ", " << call.width << ", " << call.height << ")";
+  if (call.badMaskIndex >= 0)
+    *os << " with mask[" << call.badMaskIndex << "] = " << int{call.badMaskByte};
+}
 
 class SegmentRejects : public testing::TestWithParam<BadCall> {};
 

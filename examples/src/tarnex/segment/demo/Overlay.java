@@ -3,8 +3,8 @@ package tarnex.segment.demo;
 import java.awt.image.BufferedImage;
 
 /**
- * Draws a segmentation over its picture: the object's region (group 1) tinted, and the border
- * between regions outlined, on both sides of it.
+ * Draws a segmentation over its picture: the object's region (group 1) tinted, the border between
+ * regions outlined, on both sides of it, and on top the seed strokes in their group's colour.
  */
 final class Overlay {
   private static final int TINT = 0xff3ca0; // pink, rarely a scene colour
@@ -13,17 +13,20 @@ final class Overlay {
 
   private Overlay() {}
 
-  static BufferedImage draw(BufferedImage picture, byte[] labels) {
+  static BufferedImage draw(BufferedImage picture, byte[] labels, byte[] mask) {
     int width = picture.getWidth();
     int height = picture.getHeight();
     BufferedImage result = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
     for (int y = 0; y < height; y++) {
       for (int x = 0; x < width; x++) {
-        int label = labels[y * width + x];
+        int i = y * width + x;
+        SeedMask.Group seed = SeedMask.Group.of(mask[i]);
         int rgb = picture.getRGB(x, y) & 0xffffff;
-        if (onBorder(labels, width, height, x, y)) {
+        if (seed != null) {
+          rgb = seed.drawnRgb;
+        } else if (onBorder(labels, width, height, x, y)) {
           rgb = OUTLINE;
-        } else if (label == 1) {
+        } else if (labels[i] == SeedMask.Group.OBJECT.value) {
           rgb = blend(rgb, TINT, TINT_WEIGHT);
         }
         result.setRGB(x, y, rgb);

@@ -3,27 +3,33 @@ package tarnex.segment.demo;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.Locale;
+import java.util.stream.Collectors;
 import javax.imageio.ImageIO;
 import tarnex.segment.algorithm.SrgSegmenter;
 
 /**
- * Segments a picture through the native segmenter and writes segmentation.png, the picture with
- * the object's region tinted and the border between the regions outlined.
+ * Segments a picture through the native segmenter and writes the picture with the object's region
+ * tinted, the border between the regions outlined and the seed strokes drawn on top.
  *
  * <p>With no arguments it uses a built-in sample scene and its seeds; with {@code IMAGE SEEDS
  * [MODE]} the user's picture and a seed picture of the same size (red marks the object, blue the
- * background).
+ * background). Every argument and file is checked before any work; each problem is reported in
+ * one line and ends the program with status 1.
  */
 public final class SegmentationDemo {
-  private static final String USAGE = "usage: run-demo [IMAGE SEEDS [MODE]]\n"
-      + "  IMAGE  the picture to segment (PNG, JPEG, GIF or BMP)\n"
-      + "  SEEDS  a picture of the same size: red pixels (r >= 200, g and b <= 60) mark the\n"
-      + "         object, blue pixels (b >= 200, r and g <= 60) the background\n"
-      + "  MODE   luv (default), rgb or gray, or the mode number 0, 1 or 2\n"
-      + "Without arguments a built-in sample scene is segmented.\n"
-      + "The result is written to segmentation.png in the current directory.";
-  private static final String OUTPUT = "segmentation.png";
+  private static final String USAGE = "usage: run-demo [-o OUTPUT] [IMAGE SEEDS [MODE]]\n"
+      + "  IMAGE      the picture to segment (PNG, JPEG, GIF or BMP)\n"
+      + "  SEEDS      a picture of the same size: red pixels (r >= 200, g and b <= 60) mark the\n"
+      + "             object, blue pixels (b >= 200, r and g <= 60) the background; both needed\n"
+      + "  MODE       luv (default), rgb or gray, or the mode number 0, 1 or 2\n"
+      + "  -o OUTPUT  where to write the result (default segmentation.png); its ending, .png,\n"
+      + "             .jpg, .bmp or .gif, chooses the format\n"
+      + "Without IMAGE and SEEDS a built-in sample scene is segmented.";
+  private static final String DEFAULT_OUTPUT = "segmentation.png";
+  private static final String SEE_HELP = " (run-demo --help shows the usage)";
 
   private SegmentationDemo() {}
 
@@ -36,54 +42,94 @@ public final class SegmentationDemo {
     }
   }
 
+  /** What to segment and where the result goes, every file checked. */
+  private static final class Job {
+    BufferedImage picture;
+    byte[] mask;
+    String source;
+    File output;
+    String outputPath = DEFAULT_OUTPUT;
+    int mode = SrgSegmenter.MODE_LUV;
+  }
+
   private static void run(String[] args) throws DemoError {
     if (args.length == 1 && (args[0].equals("-h") || args[0].equals("--help"))) {
       System.out.println(USAGE);
       return;
     }
-    if (args.length == 1 || args.length > 3) {
-      throw new DemoError("expected no arguments or IMAGE SEEDS [MODE]\n" + USAGE);
-    }
-
-    BufferedImage picture;
-    byte[] mask;
-    int mode = SrgSegmenter.MODE_LUV;
-    String source;
-    if (args.length == 0) {
-      picture = SampleScene.picture();
-      mask = SampleScene.seeds();
-      source = "built-in sample scene";
+    Job job = new Job();
+    List<String> operands = parseOptions(args, job);
+    if (operands.isEmpty()) {
+      job.output = DemoPaths.output(job.outputPath);
+      job.picture = SampleScene.picture();
+      job.mask = SampleScene.seeds();
+      job.source = "built-in sample scene";
     } else {
-      picture = read(args[0], "IMAGE");
-      BufferedImage seeds = read(args[1], "SEEDS");
-      if (seeds.getWidth() != picture.getWidth() || seeds.getHeight() != picture.getHeight()) {
-        throw new DemoError(String.format(
-            "SEEDS %s is %d x %d but IMAGE %s is %d x %d; they must be the same size", args[1],
-            seeds.getWidth(), seeds.getHeight(), args[0], picture.getWidth(), picture.getHeight()));
-      }
-      mask = SeedMask.of(seeds);
-      if (!SeedMask.hasSeeds(mask)) {
-        throw new DemoError(
-            "SEEDS " + args[1] + " has no red (object) or blue (background) pixels");
-      }
-      if (args.length == 3) {
-        mode = parseMode(args[2]);
-      }
-      source = args[0];
+      readUserPictures(operands.get(0), operands.get(1), job);
     }
 
-    int width = picture.getWidth();
-    int height = picture.getHeight();
+    int width = job.picture.getWidth();
+    int height = job.picture.getHeight();
     byte[] labels = new byte[width * height];
     long start = System.nanoTime();
-    segment(PackedRgb.of(picture), mask, labels, width, height, mode);
+    segment(PackedRgb.of(job.picture), job.mask, labels, width, height, job.mode);
     long elapsed = System.nanoTime() - start;
 
-    File output = new File(OUTPUT);
-    write(Overlay.draw(picture, labels), output);
-    System.out.printf("Image:   %d x %d, %s%n", width, height, source);
-    System.out.printf(Locale.ROOT, "Segment: %.1f ms (mode %s)%n", elapsed / 1e6, modeName(mode));
-    System.out.println("Output:  " + output.getAbsolutePath());
+    write(Overlay.draw(job.picture, labels, job.mask), job.output, job.outputPath);
+    System.out.printf("Image:   %d x %d, %s%n", width, height, job.source);
+    System.out.printf(
+        Locale.ROOT, "Segment: %.1f ms (mode %s)%n", elapsed / 1e6, modeName(job.mode));
+    System.out.println("Output:  " + job.output);
+  }
+
+  /** Takes -o and MODE into the job and returns IMAGE and SEEDS, or nothing. */
+  private static List<String> parseOptions(String[] args, Job job) throws DemoError {
+    List<String> operands = new ArrayList<>();
+    for (int i = 0; i < args.length; i++) {
+      if (args[i].equals("-o")) {
+        if (++i == args.length) {
+          throw new DemoError("-o needs a file name" + SEE_HELP);
+        }
+        job.outputPath = args[i];
+      } else if (args[i].startsWith("-") && !args[i].matches("-\\d+")) {
+        throw new DemoError("unknown option " + args[i] + SEE_HELP);
+      } else {
+        operands.add(args[i]);
+      }
+    }
+    if (operands.size() == 1 || operands.size() > 3) {
+      String got = operands.size() == 1 ? "only IMAGE" : operands.size() + " arguments";
+      throw new DemoError("expected IMAGE and SEEDS together, or neither, and at most a MODE"
+          + " after them; got " + got + SEE_HELP);
+    }
+    if (operands.size() == 3) {
+      job.mode = parseMode(operands.get(2));
+    }
+    return operands;
+  }
+
+  private static void readUserPictures(String imagePath, String seedsPath, Job job)
+      throws DemoError {
+    File imageFile = DemoPaths.input("IMAGE", imagePath);
+    File seedsFile = DemoPaths.input("SEEDS", seedsPath);
+    job.output = DemoPaths.output(job.outputPath, imageFile, seedsFile);
+    job.picture = read(imageFile, "IMAGE " + imagePath);
+    BufferedImage seeds = read(seedsFile, "SEEDS " + seedsPath);
+    if (seeds.getWidth() != job.picture.getWidth()
+        || seeds.getHeight() != job.picture.getHeight()) {
+      throw new DemoError(
+          String.format("SEEDS %s is %d x %d but IMAGE %s is %d x %d; they must be the same size",
+              seedsPath, seeds.getWidth(), seeds.getHeight(), imagePath, job.picture.getWidth(),
+              job.picture.getHeight()));
+    }
+    job.mask = SeedMask.of(seeds);
+    List<SeedMask.Group> missing = SeedMask.missingGroups(job.mask);
+    if (!missing.isEmpty()) {
+      throw new DemoError("SEEDS " + seedsPath + " has no "
+          + missing.stream().map(g -> g.description).collect(Collectors.joining(" or "))
+          + " pixels; it needs both, one colour alone makes a single region");
+    }
+    job.source = imagePath;
   }
 
   private static void segment(
@@ -91,34 +137,32 @@ public final class SegmentationDemo {
     try {
       SrgSegmenter.segment(image, mask, labels, width, height, mode);
     } catch (UnsatisfiedLinkError e) {
-      throw new DemoError("cannot load the native library: " + e.getMessage());
+      throw new DemoError(e.getMessage());
     } catch (OutOfMemoryError e) {
       throw new DemoError("the picture is too large to segment: " + e.getMessage());
     }
   }
 
-  private static BufferedImage read(String path, String role) throws DemoError {
-    File file = new File(path);
-    if (!file.isFile()) {
-      throw new DemoError(role + " " + path + ": no such file");
-    }
+  private static BufferedImage read(File file, String name) throws DemoError {
     BufferedImage picture;
     try {
       picture = ImageIO.read(file);
     } catch (IOException e) {
-      throw new DemoError(role + " " + path + ": cannot be read (" + e.getMessage() + ")");
+      throw new DemoError(name + ": cannot be read (" + e.getMessage() + ")");
     }
     if (picture == null) {
-      throw new DemoError(role + " " + path + ": not a picture format Java reads (PNG, JPEG, ...)");
+      throw new DemoError(name + ": not a picture format Java reads (PNG, JPEG, GIF or BMP)");
     }
     return picture;
   }
 
-  private static void write(BufferedImage picture, File file) throws DemoError {
+  private static void write(BufferedImage picture, File file, String path) throws DemoError {
     try {
-      ImageIO.write(picture, "png", file);
+      if (!ImageIO.write(picture, DemoPaths.formatOf(path), file)) {
+        throw new DemoError("OUTPUT " + path + ": no writer for this format");
+      }
     } catch (IOException e) {
-      throw new DemoError("cannot write " + file + ": " + e.getMessage());
+      throw new DemoError("OUTPUT " + path + ": cannot be written (" + e.getMessage() + ")");
     }
   }
 

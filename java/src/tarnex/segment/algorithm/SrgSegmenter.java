@@ -12,13 +12,23 @@ package tarnex.segment.algorithm;
  * <p>A call runs on the calling thread and keeps nothing; calls from several threads on separate
  * arrays do not interact.
  *
- * <p>The native library is loaded when this class is initialised: from the absolute path named by
- * the system property {@value #LIBRARY_PROPERTY} if it is set, otherwise as {@code srgsegmenter}
- * from {@code java.library.path} (the file {@code libsrgsegmenter.so} on Linux).
+ * <p>The native library is loaded when this class is initialised, from the first of these that
+ * holds it: the absolute path named by the system property {@value #LIBRARY_PROPERTY}; the folders
+ * of {@code java.library.path} (the file {@code libsrgsegmenter.so} on Linux); the copy inside this
+ * jar under {@code native/<os>-<arch>/}, such as {@code native/linux-x86_64/}. A library of another
+ * version than {@link #VERSION} is refused. If nothing loads, the first use of the class throws an
+ * {@link UnsatisfiedLinkError} that names every place tried and how to fix it; the JVM reports
+ * later uses as {@link NoClassDefFoundError} caused by that same error.
  */
 public final class SrgSegmenter {
   /** System property that names the native library file by its absolute path. */
   public static final String LIBRARY_PROPERTY = "tarnex.segment.library";
+
+  /**
+   * The version of this jar, {@code MAJOR.MINOR.PATCH}; the native library it loads has the same.
+   * A constant, so code compiled against the jar holds the value of that jar.
+   */
+  public static final String VERSION = LibraryVersion.VERSION;
 
   /** Colour mode: distances in CIE L*u*v*. Every mode value not listed here means the same. */
   public static final int MODE_LUV = 0;
@@ -30,12 +40,7 @@ public final class SrgSegmenter {
   public static final int MODE_GRAY = 2;
 
   static {
-    String path = System.getProperty(LIBRARY_PROPERTY);
-    if (path == null || path.isEmpty()) {
-      System.loadLibrary("srgsegmenter");
-    } else {
-      System.load(path);
-    }
+    NativeLibrary.load();
   }
 
   private SrgSegmenter() {}

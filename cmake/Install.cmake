@@ -1,0 +1,57 @@
+# Installs the library, its public headers (under include/tarnex-srg, so that
+# consumers keep writing #include "engine/SRG.h"), the jars (with the Java
+# side), the CMake package TarnexSrg with the target tarnex::srg, and the
+# pkg-config file tarnex-srg.pc.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(srg_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/tarnex-srg)
+set(srg_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/TarnexSrg)
+set(srg_jar_dir ${CMAKE_INSTALL_DATADIR}/java)
+
+install(TARGETS srgsegmenter EXPORT TarnexSrgTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  INCLUDES DESTINATION ${srg_include_dir}
+)
+install(DIRECTORY img engine DESTINATION ${srg_include_dir} FILES_MATCHING PATTERN "*.h")
+install(FILES bridge/LibraryVersion.h DESTINATION ${srg_include_dir}/bridge)
+if(SRG_JAVA)
+  install(FILES bridge/JavaSrgSegmenter.h DESTINATION ${srg_include_dir}/bridge)
+  foreach(jar srgsegmenter_jar srgsegmenter_sources_jar srgsegmenter_javadoc_jar)
+    get_target_property(jar_file ${jar} JAR_FILE)
+    install(FILES ${jar_file} DESTINATION ${srg_jar_dir})
+  endforeach()
+endif()
+install(FILES
+  ${srg_generated_include}/srgsegmenter_export.h
+  ${srg_generated_include}/tarnex_srg_version.h
+  DESTINATION ${srg_include_dir}
+)
+
+install(EXPORT TarnexSrgTargets
+  NAMESPACE tarnex::
+  FILE TarnexSrgTargets.cmake
+  DESTINATION ${srg_package_dir}
+)
+configure_package_config_file(cmake/TarnexSrgConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/TarnexSrgConfig.cmake
+  INSTALL_DESTINATION ${srg_package_dir}
+  PATH_VARS srg_include_dir srg_jar_dir
+)
+# 0.x: a new minor version may break the interface.
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/TarnexSrgConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion
+)
+install(FILES
+  ${PROJECT_BINARY_DIR}/TarnexSrgConfig.cmake
+  ${PROJECT_BINARY_DIR}/TarnexSrgConfigVersion.cmake
+  DESTINATION ${srg_package_dir}
+)
+
+# The .pc file finds its prefix from its own place, so the installed tree
+# can be moved.
+set(srg_pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH srg_pkgconfig_to_prefix /${srg_pkgconfig_dir} /)
+string(REGEX REPLACE "/$" "" srg_pkgconfig_to_prefix "${srg_pkgconfig_to_prefix}")
+configure_file(cmake/tarnex-srg.pc.in ${PROJECT_BINARY_DIR}/tarnex-srg.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/tarnex-srg.pc DESTINATION ${srg_pkgconfig_dir})

@@ -1,0 +1,56 @@
+// Uses the installed headers and library: the engine on a grey image, the
+// byte-buffer entry point, and the version. EXPECTED_VERSION is the version
+// the build system found. Exits with 0 when all agree.
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "bridge/JavaSrgSegmenter.h"
+#include "bridge/LibraryVersion.h"
+#include "engine/SRG.h"
+#include "img/Image.h"
+#include "tarnex_srg_version.h"
+
+namespace {
+
+bool check(bool ok, const char* what) {
+  if (!ok) std::cerr << "consumer: " << what << " is wrong\n";
+  return ok;
+}
+
+// Two dark pixels, two bright ones, a seed at each end.
+bool engineLabels() {
+  img::Image<float> grey(4, 2);
+  float* value = grey.getWritableData();
+  for (int i = 0; i < 8; ++i)
+    value[i] = (i % 4 < 2) ? 10.0f : 200.0f;
+  SRG<float> srg;
+  srg.addSeedGroup();
+  srg.addSeedGroup();
+  srg.addSeed(0, 0, 0);
+  srg.addSeed(1, 3, 1);
+  srg.processImage(grey, false);
+  const img::Image<int> labels = srg.getLabelTesselation();
+  const std::vector<int> expected = {0, 0, 1, 1, 0, 0, 1, 1};
+  return std::vector<int>(labels.getData(), labels.getData() + 8) == expected;
+}
+
+bool segmentLabels() {
+  const unsigned char image[12] = {0, 0, 0, 9, 9, 9, 0, 0, 0, 9, 9, 9};
+  const unsigned char mask[4] = {1, 0, 0, 2};
+  unsigned char output[4] = {};
+  segment(image, mask, output, 2, 2, 2);
+  const unsigned char expected[4] = {1, 2, 1, 2};
+  return std::memcmp(output, expected, 4) == 0;
+}
+
+}  // namespace
+
+int main() {
+  bool ok = check(std::strcmp(srg_version(), EXPECTED_VERSION) == 0, "srg_version()");
+  ok = check(std::strcmp(TARNEX_SRG_VERSION, EXPECTED_VERSION) == 0, "TARNEX_SRG_VERSION") && ok;
+  ok = check(engineLabels(), "the engine's label image") && ok;
+  ok = check(segmentLabels(), "segment()'s output") && ok;
+  if (ok) std::cout << "consumer: Tarnex SRG " << srg_version() << " works\n";
+  return ok ? 0 : 1;
+}
