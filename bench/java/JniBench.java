@@ -1,3 +1,5 @@
+package tarnex.segment.demo;
+
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
@@ -8,9 +10,9 @@ import tarnex.segment.algorithm.SrgSegmenter;
 /**
  * Times SrgSegmenter.segment in L*u*v* mode on the benchmark photo, to set beside the C++ figure
  * of segment() on the same bytes (srg_bench's photo/WIDTHxHEIGHT/luv): the difference is what the
- * JNI call costs. The picture and seeds are packed as the C++ benchmark packs them. Arguments: the
- * photo folder, and optionally the number of timed runs (default 7), which follow one untimed
- * warm-up run.
+ * JNI call costs. The picture and seeds are packed by the demo's own PackedRgb and SeedMask, which
+ * pack them as the C++ benchmark does; hence this class's package. Arguments: the photo folder,
+ * and optionally the number of timed runs (default 7), which follow one untimed warm-up run.
  */
 public final class JniBench {
   private JniBench() {}
@@ -28,8 +30,8 @@ public final class JniBench {
     if (painted.getWidth() != width || painted.getHeight() != height) {
       throw new IOException("oi-seeds.png is not the size of oi.png");
     }
-    byte[] rgb = packedRgb(picture);
-    byte[] mask = seedMask(painted);
+    byte[] rgb = PackedRgb.of(picture);
+    byte[] mask = SeedMask.of(painted);
     byte[] labels = new byte[width * height];
 
     SrgSegmenter.segment(rgb, mask, labels, width, height, SrgSegmenter.MODE_LUV);
@@ -56,38 +58,5 @@ public final class JniBench {
       throw new IOException(file + ": not a picture ImageIO can read");
     }
     return image;
-  }
-
-  private static byte[] packedRgb(BufferedImage picture) {
-    int[] argb = argbOf(picture);
-    byte[] packed = new byte[3 * argb.length];
-    for (int i = 0; i < argb.length; i++) {
-      packed[3 * i] = (byte) (argb[i] >> 16);
-      packed[3 * i + 1] = (byte) (argb[i] >> 8);
-      packed[3 * i + 2] = (byte) argb[i];
-    }
-    return packed;
-  }
-
-  // Strong red is group 1, strong blue group 2, as the demo reads painted seeds.
-  private static byte[] seedMask(BufferedImage painted) {
-    int[] argb = argbOf(painted);
-    byte[] mask = new byte[argb.length];
-    for (int i = 0; i < argb.length; i++) {
-      int r = (argb[i] >> 16) & 0xff;
-      int g = (argb[i] >> 8) & 0xff;
-      int b = argb[i] & 0xff;
-      if (r >= 200 && g <= 60 && b <= 60) {
-        mask[i] = 1;
-      } else if (b >= 200 && r <= 60 && g <= 60) {
-        mask[i] = 2;
-      }
-    }
-    return mask;
-  }
-
-  private static int[] argbOf(BufferedImage picture) {
-    return picture.getRGB(
-        0, 0, picture.getWidth(), picture.getHeight(), null, 0, picture.getWidth());
   }
 }
