@@ -62,6 +62,24 @@ void printLine(std::ostream& out, const std::string& first, const std::vector<st
   out << '\n';
 }
 
+// One table of the rows whose names start with `family`, if there are any:
+// the title, the column headings, then per row its first cell and the rest.
+template <typename Cells>
+void printTable(std::ostream& out, const std::vector<Row>& rows, const std::string& family,
+                const std::string& title, const std::vector<std::string>& headings, Cells cells) {
+  bool first = true;
+  for (const Row& row : rows) {
+    if (!startsWith(row.name, family)) continue;
+    if (first) {
+      out << '\n' << title << '\n';
+      printLine(out, headings.front(), {headings.begin() + 1, headings.end()});
+      first = false;
+    }
+    const std::vector<std::string> line = cells(row);
+    printLine(out, line.front(), {line.begin() + 1, line.end()});
+  }
+}
+
 }  // namespace
 
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -79,38 +97,35 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void SummaryReporter::Finalize() {
   std::ostream& out = GetOutputStream();
-  out << "\nSummary (ms: mean of one call; peak B/px: heap peak of a call per pixel)\n";
-  printLine(out, "case", {"ms", "ns/px", "x watershed", "peak B/px"});
-  for (const Row& row : rows) {
-    const bool photo = startsWith(row.name, "photo/");
-    if (!photo && !startsWith(row.name, "processImage/")) continue;
-    const Row* watershed = photo ? findRow(rows, stem(row.name) + "watershed") : nullptr;
-    printLine(
-        out, row.name,
-        {format("%.1f", row.ms), format("%.1f", counter(row, "ns_per_pixel")),
-         ratio(row.ms, watershed, msOf), format("%.1f", counter(row, "peak_bytes_per_pixel"))});
-  }
-
-  out << "\nThroughput, L*u*v* on 1024 x 1024 (ms: wall time of one call per thread)\n";
-  printLine(out, "threads", {"ms", "images/s", "x 1 thread"});
+  out << "\nSummary. ms: mean time of one call; peak B/px: heap peak of a call per pixel\n";
+  const auto timeAndMemory = [](const Row& row, const std::string& first,
+                                const std::string& ratio) {
+    return std::vector<std::string>{first, format("%.1f", row.ms),
+                                    format("%.1f", counter(row, "ns_per_pixel")), ratio,
+                                    format("%.1f", counter(row, "peak_bytes_per_pixel"))};
+  };
+  printTable(out, rows, "processImage/", "Engine on synthetic pictures, two seed groups",
+             {"case", "ms", "ns/px", "", "peak B/px"},
+             [&](const Row& row) { return timeAndMemory(row, row.name, ""); });
+  printTable(out, rows, "photo/", "segment() and cv::watershed on the photo",
+             {"case", "ms", "ns/px", "x watershed", "peak B/px"}, [&](const Row& row) {
+               const Row* watershed = findRow(rows, stem(row.name) + "watershed");
+               return timeAndMemory(row, row.name, ratio(row.ms, watershed, msOf));
+             });
   const Row* oneThread = findRow(rows, "throughput/threads:1");
-  for (const Row& row : rows) {
-    if (!startsWith(row.name, "throughput/")) continue;
-    printLine(out, leaf(row.name).substr(leaf(row.name).find(':') + 1),
-              {format("%.1f", row.ms), format("%.2f", imagesPerSecondOf(row)),
-               ratio(imagesPerSecondOf(row), oneThread, imagesPerSecondOf)});
-  }
-
-  out << "\nSeed groups, L*u*v* engine on the photo\n";
-  printLine(out, "groups", {"ms", "ns/px", "x 2 groups", "peak B/px"});
+  printTable(out, rows, "throughput/",
+             "Threads calling segment() at once, L*u*v*, 1024 x 1024 (ms: one call per thread)",
+             {"threads", "ms", "images/s", "x 1 thread"}, [&](const Row& row) {
+               const std::string threads = leaf(row.name).substr(leaf(row.name).find(':') + 1);
+               return std::vector<std::string>{
+                   threads, format("%.1f", row.ms), format("%.2f", imagesPerSecondOf(row)),
+                   ratio(imagesPerSecondOf(row), oneThread, imagesPerSecondOf)};
+             });
   const Row* twoGroups = findRow(rows, "seedGroups/2");
-  for (const Row& row : rows) {
-    if (!startsWith(row.name, "seedGroups/")) continue;
-    printLine(
-        out, leaf(row.name),
-        {format("%.1f", row.ms), format("%.1f", counter(row, "ns_per_pixel")),
-         ratio(row.ms, twoGroups, msOf), format("%.1f", counter(row, "peak_bytes_per_pixel"))});
-  }
+  printTable(out, rows, "seedGroups/", "Seed groups, L*u*v* engine on the photo",
+             {"groups", "ms", "ns/px", "x 2 groups", "peak B/px"}, [&](const Row& row) {
+               return timeAndMemory(row, leaf(row.name), ratio(row.ms, twoGroups, msOf));
+             });
   out.flush();
 }
 
