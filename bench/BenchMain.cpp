@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -50,7 +51,9 @@ int main(int argc, char** argv) try {
     bench::registerThroughputBenchmarks(*photos);
     bench::registerSeedGroupBenchmarks(*photos);
   }
-  bench::SummaryReporter reporter;
+  // Colour only on a terminal: a report written to a file stays plain text.
+  bench::SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                        : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -10,8 +10,8 @@ namespace bench {
 
 // One segment() call on a photo into `output` (a byte per pixel).
 inline void segmentPhoto(const Photo& photo, std::vector<unsigned char>& output, int mode) {
-  segment(&photo.rgb.getData()->r, photo.mask.getData(), output.data(), photo.rgb.getWidth(),
-          photo.rgb.getHeight(), mode);
+  segment(reinterpret_cast<const unsigned char*>(photo.rgb.getData()), photo.mask.getData(),
+          output.data(), photo.rgb.getWidth(), photo.rgb.getHeight(), mode);
 }
 
 }  // namespace bench

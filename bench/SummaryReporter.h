@@ -15,6 +15,7 @@ namespace bench {
 // thread, each seed-group count to two groups.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
+  using ConsoleReporter::ConsoleReporter;
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
 
