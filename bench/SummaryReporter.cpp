@@ -51,19 +51,18 @@ double imagesPerSecondOf(const Row& row) {
   return counter(row, "images_per_s");
 }
 
-void printLine(std::ostream& out, const std::string& first, const std::vector<std::string>& rest) {
+// The first cell left-aligned, the others right-aligned in columns.
+void printLine(std::ostream& out, const std::vector<std::string>& cells) {
   char text[40];
-  std::snprintf(text, sizeof text, "%-30s", first.c_str());
-  out << text;
-  for (const std::string& cell : rest) {
-    std::snprintf(text, sizeof text, "%14s", cell.c_str());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    std::snprintf(text, sizeof text, i == 0 ? "%-30s" : "%14s", cells[i].c_str());
     out << text;
   }
   out << '\n';
 }
 
 // One table of the rows whose names start with `family`, if there are any:
-// the title, the column headings, then per row its first cell and the rest.
+// the title, the column headings, then the cells of each row.
 template <typename Cells>
 void printTable(std::ostream& out, const std::vector<Row>& rows, const std::string& family,
                 const std::string& title, const std::vector<std::string>& headings, Cells cells) {
@@ -72,11 +71,10 @@ void printTable(std::ostream& out, const std::vector<Row>& rows, const std::stri
     if (!startsWith(row.name, family)) continue;
     if (first) {
       out << '\n' << title << '\n';
-      printLine(out, headings.front(), {headings.begin() + 1, headings.end()});
+      printLine(out, headings);
       first = false;
     }
-    const std::vector<std::string> line = cells(row);
-    printLine(out, line.front(), {line.begin() + 1, line.end()});
+    printLine(out, cells(row));
   }
 }
 
