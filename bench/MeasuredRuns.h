@@ -17,7 +17,8 @@ namespace bench {
 // (the benchmark's manual time) and for its heap peak above what was held
 // before it. Whatever `run` returns is destroyed after the measurement, so a
 // run can hand back an object whose teardown is not to be counted. Sets the
-// counters ns_per_pixel (mean) and peak_bytes_per_pixel (the largest run's).
+// counters best_ms (the fastest run), ns_per_pixel (mean) and
+// peak_bytes_per_pixel (the largest run's).
 // A run that allocated nothing means operator new is not the counting one;
 // that is reported as an error unless `mayAllocateNothing`.
 template <typename Prepare, typename Run>
@@ -25,6 +26,7 @@ void measureRuns(benchmark::State& state, double pixels, Prepare prepare, Run ru
                  bool mayAllocateNothing) {
   using Clock = std::chrono::steady_clock;
   double seconds = 0;
+  double best = 0;
   std::size_t peak = 0;
   for (auto _ : state) {
     prepare();
@@ -43,6 +45,7 @@ void measureRuns(benchmark::State& state, double pixels, Prepare prepare, Run ru
     const double elapsed = std::chrono::duration<double>(stop - start).count();
     state.SetIterationTime(elapsed);
     seconds += elapsed;
+    best = best == 0 ? elapsed : std::min(best, elapsed);
     peak = std::max(peak, used);
   }
   if (peak == 0 && !mayAllocateNothing) {
@@ -50,6 +53,7 @@ void measureRuns(benchmark::State& state, double pixels, Prepare prepare, Run ru
     return;
   }
   const double runs = static_cast<double>(state.iterations());
+  state.counters["best_ms"] = best * 1e3;
   state.counters["ns_per_pixel"] = seconds * 1e9 / (runs * pixels);
   state.counters["peak_bytes_per_pixel"] = static_cast<double>(peak) / pixels;
 }

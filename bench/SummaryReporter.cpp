@@ -95,18 +95,22 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void SummaryReporter::Finalize() {
   std::ostream& out = GetOutputStream();
-  out << "\nSummary. ms: mean time of one call; peak B/px: heap peak of a call per pixel\n";
+  out << "\nSummary. ms: mean time of one call; best ms: the fastest call; peak B/px: heap peak "
+         "of a call per pixel\n";
   const auto timeAndMemory = [](const Row& row, const std::string& first,
                                 const std::string& ratio) {
-    return std::vector<std::string>{first, format("%.1f", row.ms),
-                                    format("%.1f", counter(row, "ns_per_pixel")), ratio,
+    return std::vector<std::string>{first,
+                                    format("%.1f", row.ms),
+                                    format("%.1f", counter(row, "best_ms")),
+                                    format("%.1f", counter(row, "ns_per_pixel")),
+                                    ratio,
                                     format("%.1f", counter(row, "peak_bytes_per_pixel"))};
   };
   printTable(out, rows, "processImage/", "Engine on synthetic pictures, two seed groups",
-             {"case", "ms", "ns/px", "", "peak B/px"},
+             {"case", "ms", "best ms", "ns/px", "", "peak B/px"},
              [&](const Row& row) { return timeAndMemory(row, row.name, ""); });
   printTable(out, rows, "photo/", "segment() and cv::watershed on the photo",
-             {"case", "ms", "ns/px", "x watershed", "peak B/px"}, [&](const Row& row) {
+             {"case", "ms", "best ms", "ns/px", "x watershed", "peak B/px"}, [&](const Row& row) {
                const Row* watershed = findRow(rows, stem(row.name) + "watershed");
                return timeAndMemory(row, row.name, ratio(row.ms, watershed, msOf));
              });
@@ -121,7 +125,7 @@ void SummaryReporter::Finalize() {
              });
   const Row* twoGroups = findRow(rows, "seedGroups/2");
   printTable(out, rows, "seedGroups/", "Seed groups, L*u*v* engine on the photo",
-             {"groups", "ms", "ns/px", "x 2 groups", "peak B/px"}, [&](const Row& row) {
+             {"groups", "ms", "best ms", "ns/px", "x 2 groups", "peak B/px"}, [&](const Row& row) {
                return timeAndMemory(row, leaf(row.name), ratio(row.ms, twoGroups, msOf));
              });
   out.flush();
