@@ -5,13 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstddef>
+#include <memory>
 #include <string>
 
+#include "Benchmarks.h"
 #include "EngineImage.h"
-#include "HeapCounter.h"
+#include "MeasuredRuns.h"
 #include "StrokeSeeds.h"
 #include "SyntheticImage.h"
 #include "engine/SRG.h"
@@ -21,40 +20,18 @@
 namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 template <typename T>
 void processImageBenchmark(benchmark::State& state, Texture texture, int side) {
   // The picture is made and converted once, outside the measured runs.
   const img::Image<T> image = toEngineImage<T>(makeSyntheticImage(side, side, texture));
-  const double pixels = static_cast<double>(side) * side;
-
-  double seconds = 0;
-  std::size_t peak = 0;
-  for (auto _ : state) {
-    // Measured, for time and heap alike: constructing the segmenter, adding
-    // the seeds and processImage. The segmenter's destruction at the end of
-    // this body is outside both measurements.
-    const std::size_t baseline = heap::resetPeak();
-    const Clock::time_point start = Clock::now();
-    SRG<T> srg;
-    addStrokeSeeds(srg, side, side);
-    srg.processImage(image, false);
-    const Clock::time_point stop = Clock::now();
-    const std::size_t used = heap::peakBytes() - baseline;
-
-    const double run = std::chrono::duration<double>(stop - start).count();
-    state.SetIterationTime(run);
-    seconds += run;
-    peak = std::max(peak, used);
-  }
-  if (peak == 0) {
-    state.SkipWithError("the heap counter saw no allocation; operator new is not replaced");
-    return;
-  }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["ns_per_pixel"] = seconds * 1e9 / (runs * pixels);
-  state.counters["peak_bytes_per_pixel"] = static_cast<double>(peak) / pixels;
+  // Measured, for time and heap alike: constructing the segmenter, adding
+  // the seeds and processImage. The segmenter's destruction is outside both.
+  measureRuns(state, static_cast<double>(side) * side, [&] {
+    auto srg = std::make_unique<SRG<T>>();
+    addStrokeSeeds(*srg, side, side);
+    srg->processImage(image, false);
+    return srg;
+  });
 }
 
 struct Size {
@@ -81,15 +58,11 @@ void registerPixelType() {
 }
 
 }  // namespace
-}  // namespace bench
 
-int main(int argc, char** argv) {
-  bench::registerPixelType<float>();
-  bench::registerPixelType<img::RGB<float>>();
-  bench::registerPixelType<img::luv>();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+void registerProcessImageBenchmarks() {
+  registerPixelType<float>();
+  registerPixelType<img::RGB<float>>();
+  registerPixelType<img::luv>();
 }
+
+}  // namespace bench

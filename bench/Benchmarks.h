@@ -1,0 +1,26 @@
+#ifndef BENCH_BENCHMARKS_H
+#define BENCH_BENCHMARKS_H
+
+#include "PhotoSet.h"
+
+// Registration of each family of benchmarks with Google Benchmark. Names are
+// "family/..." so that the summary can group them.
+namespace bench {
+
+// processImage/TYPE/TEXTURE/SIZE: the engine on synthetic pictures.
+void registerProcessImageBenchmarks();
+
+// photo/SIZE/MODE and photo/SIZE/watershed: segment() in each colour mode
+// and cv::watershed on the photo at its own size, 1024 x 1024 and 4096 x 4096.
+void registerPhotoBenchmarks(PhotoSet& photos);
+
+// throughput/threads:N: N threads calling segment() at once on the photo at
+// 1024 x 1024, for 1, 2, 4, 8 and as many threads as the machine has cores.
+void registerThroughputBenchmarks(PhotoSet& photos);
+
+// seedGroups/N: the L*u*v* engine on the photo with N one-pixel seed groups.
+void registerSeedGroupBenchmarks(PhotoSet& photos);
+
+}  // namespace bench
+
+#endif

@@ -1,0 +1,70 @@
+// segment() in each colour mode, and cv::watershed as the peer, on the photo
+// at its own size and resized to 1024 x 1024 and 4096 x 4096. Both get the
+// same picture bytes and the same seeds. Reports the time of one call, the
+// time per pixel and the call's heap peak per pixel.
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Benchmarks.h"
+#include "ColourModes.h"
+#include "MeasuredRuns.h"
+#include "SegmentRun.h"
+#ifdef SRG_BENCH_OPENCV
+#include "WatershedBench.h"
+#endif
+
+namespace bench {
+namespace {
+
+struct Case {
+  int width, height;
+  int iterations;
+};
+
+void segmentBenchmark(benchmark::State& state, const Photo& photo, int mode) {
+  std::vector<unsigned char> output(photo.mask.getSize());
+  measureRuns(state, photo.mask.getSize(), [&] { segmentPhoto(photo, output, mode); });
+}
+
+benchmark::internal::Benchmark* configure(benchmark::internal::Benchmark* benchmark,
+                                          const Case& size) {
+  return benchmark->UseManualTime()->Iterations(size.iterations)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+void registerPhotoBenchmarks(PhotoSet& photos) {
+  const Photo& native = photos.native();
+  const Case cases[] = {
+      {native.rgb.getWidth(), native.rgb.getHeight(), 3}, {1024, 1024, 5}, {4096, 4096, 2}};
+#ifndef SRG_BENCH_OPENCV
+  std::cout << "watershed rows skipped: built without OpenCV\n";
+#endif
+  for (const Case& size : cases) {
+    const std::string prefix = "photo/" + sizeName(size.width, size.height) + "/";
+    // The photo is resized when a case first runs, not for cases filtered out.
+    for (const ColourMode& mode : colourModes) {
+      const int number = mode.number;
+      configure(benchmark::RegisterBenchmark(
+                    (prefix + mode.name).c_str(),
+                    [&photos, size, number](benchmark::State& state) {
+                      segmentBenchmark(state, photos.at(size.width, size.height), number);
+                    }),
+                size);
+    }
+#ifdef SRG_BENCH_OPENCV
+    configure(benchmark::RegisterBenchmark((prefix + "watershed").c_str(),
+                                           [&photos, size](benchmark::State& state) {
+                                             watershedBenchmark(state,
+                                                                photos.at(size.width, size.height));
+                                           }),
+              size);
+#endif
+  }
+}
+
+}  // namespace bench
