@@ -51,6 +51,12 @@ int SRG<T>::getSeedCount(unsigned group) const {
 
 template <typename T>
 void SRG<T>::processImage(const img::Image<T>& next, bool boundaries) {
+  processImage(next, boundaries, ProgressCallback());
+}
+
+template <typename T>
+void SRG<T>::processImage(const img::Image<T>& next, bool boundaries,
+                          const ProgressCallback& progress) {
   checkRun(next);
   releaseRun();
   try {
@@ -60,8 +66,7 @@ void SRG<T>::processImage(const img::Image<T>& next, bool boundaries) {
     height = next.getHeight();
     pixelCount = width * height;
     initPixels();
-    initRegions();
-    runAlgorithm();
+    runAlgorithm(progress, initRegions());
   } catch (...) {
     // A half-grown result would read as a finished one: leave none.
     releaseRun();
@@ -115,16 +120,20 @@ void SRG<T>::deinitPixels() {
   pixels.clear();
 }
 
+// Returns the number of distinct seeded pixels.
 template <typename T>
-void SRG<T>::initRegions() {
+int SRG<T>::initRegions() {
   regionCount = getSeedGroupCount();
   regions.reset(new Region<T>[regionCount]);
+  int seeded = 0;
   for (const Seed& seed : seeds) {
     Pixel<T>& p = pixels[static_cast<std::size_t>(seed.y) * width + seed.x];
+    seeded += p.label == -1;
     Region<T>& region = regions[seed.group];
     region.label = static_cast<int>(seed.group);
     region.addPixel(&p);
   }
+  return seeded;
 }
 
 template <typename T>
@@ -192,10 +201,48 @@ void prefetchNeighbourhood(const Pixel<T>* p, int width) {
   fetch(at + row + pixel);
 }
 
+// Tells a run's progress callback the fraction of pixels decided. Without a
+// callback the next report is due at LLONG_MAX pixels taken, never reached,
+// so the growing loop pays one compare per pixel.
+class ProgressReport {
+ public:
+  ProgressReport(const ProgressCallback& callback, int pixelCount, int seeded)
+      : callback(callback),
+        pixelCount(pixelCount),
+        seeded(seeded),
+        step(pixelCount / 100 + (pixelCount % 100 != 0)),
+        nextReport(LLONG_MAX) {
+    if (callback) report(static_cast<double>(seeded), step);
+  }
+
+  // Reports seeded + taken pixels once `taken` reaches the next step.
+  void onTaken(long long taken) {
+    if (taken == nextReport) report(static_cast<double>(seeded + taken), taken + step);
+  }
+
+  void finish() {
+    if (callback) report(pixelCount, LLONG_MAX);
+  }
+
+ private:
+  void report(double decided, long long next) {
+    nextReport = next;
+    if (!callback(pixelCount > 0 ? decided / pixelCount : 1.0)) throw RunCancelled();
+  }
+
+  const ProgressCallback& callback;
+  const double pixelCount;
+  const long long seeded;
+  const long long step;
+  long long nextReport;
+};
+
 }  // namespace
 
 template <typename T>
-void SRG<T>::runAlgorithm() {
+void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
+  ProgressReport report(progress, pixelCount, seeded);
+  long long taken = 0;
   PixelQueue<T> queue;
   for (int r = 0; r < regionCount; ++r) {
     for (const Pixel<T>* member : regions[r].pixels)
@@ -203,6 +250,7 @@ void SRG<T>::runAlgorithm() {
   }
   while (!queue.empty()) {
     Pixel<T>* p = queue.pop();
+    report.onTaken(++taken);
     if (!queue.empty()) prefetchNeighbourhood(queue.top(), width);
     const int r = chooseRegion(*p, markBoundaries);
     if (r == -2) {
@@ -213,6 +261,7 @@ void SRG<T>::runAlgorithm() {
     regions[r].addPixel(p);
     queueNeighbours(*p, regions[r].mean, queue);
   }
+  report.finish();
 }
 
 template <typename T>

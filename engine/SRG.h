@@ -7,6 +7,7 @@
 
 #include "engine/PixelGrid.h"
 #include "engine/Region.h"
+#include "engine/RunProgress.h"
 #include "engine/SRGAlgorithm.h"
 #include "engine/Seed.h"
 #include "img/Image.h"
@@ -88,6 +89,16 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
 
   // Segments `image` completely. Seeds are kept for further runs.
   void processImage(const img::Image<T>& image, bool markBoundaries) override;
+  // The same run, telling `progress` (if set) the fraction of pixels decided:
+  // distinct seeded pixels plus pixels taken from the queue, over the pixel
+  // count. It is called once after the seeds are placed, again each time
+  // another ceil(pixelCount / 100) pixels have been taken, and once with 1.0
+  // at the end; the fraction never decreases. If it returns false the run
+  // ends as a failed one (no result, seeds kept) and RunCancelled is thrown;
+  // an exception it throws passes through the same way. The callback changes
+  // no result.
+  void processImage(const img::Image<T>& image, bool markBoundaries,
+                    const ProgressCallback& progress);
 
   // Images of the last run's width and height, made afresh on every call:
   // labels; each region member showing its region's mean (T's default value
@@ -108,9 +119,9 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   void releaseRun();
   void initPixels();
   void deinitPixels();
-  void initRegions();
+  int initRegions();
   void deinitRegions();
-  void runAlgorithm();
+  void runAlgorithm(const ProgressCallback& progress, int seeded);
   void initRPMap();
   const Region<T>& regionAt(int region, const char* operation) const;
 
