@@ -70,8 +70,8 @@ public final class SrgSegmenter {
       byte[] image, byte[] mask, byte[] output, int width, int height, int mode);
 
   /**
-   * Segments one image from seed markers, with any number of seed groups, into caller-supplied
-   * label array.
+   * Segments one image from seed markers, with any number of seed groups, into a
+   * caller-supplied label array.
    *
    * <p>All arrays are row-major, row 0 first; pixel (x, y) has index {@code i = y * width + x}.
    * Each marker value k &ge; 1 seeds group k, and every group grows into one region; the number of
@@ -175,6 +175,8 @@ public final class SrgSegmenter {
    */
   public static Segmentation segment(BufferedImage image, int[] markers, SegmentOptions options) {
     Objects.requireNonNull(image, "segmentMarkers(): image is null");
+    Objects.requireNonNull(markers, "segmentMarkers(): markers is null");
+    requireOptions(options);
     return segment(RgbPacking.pack(image), markers, image.getWidth(), image.getHeight(), options);
   }
 
