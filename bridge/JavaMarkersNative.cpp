@@ -28,13 +28,9 @@ ProgressCallback listenerCallback(JNIEnv* env, jobject listener) {
   return [env, listener, progress](double fraction) {
     const jboolean goOn =
         env->CallBooleanMethod(listener, progress, static_cast<jdouble>(fraction));
-    if (env->ExceptionCheck()) throw bridge::JavaExceptionPending{};
+    bridge::throwIfPending(env);
     return goOn == JNI_TRUE;
   };
-}
-
-void throwIfPending(JNIEnv* env) {
-  if (env->ExceptionCheck()) throw bridge::JavaExceptionPending{};
 }
 
 void segmentJavaArrays(JNIEnv* env, jbyteArray image, jintArray markers, jintArray labels,
@@ -56,9 +52,9 @@ void segmentJavaArrays(JNIEnv* env, jbyteArray image, jintArray markers, jintArr
   std::vector<jint> marks(size), regions(size);
   std::vector<jbyte> colours(meanColours != nullptr ? 3 * size : 0);
   env->GetByteArrayRegion(image, 0, 3 * pixelCount, rgb.data());
-  throwIfPending(env);
+  bridge::throwIfPending(env);
   env->GetIntArrayRegion(markers, 0, pixelCount, marks.data());
-  throwIfPending(env);
+  bridge::throwIfPending(env);
 
   MarkerOptions options;
   options.mode = mode;

@@ -74,9 +74,9 @@ void segmentJavaArrays(JNIEnv* env, jbyteArray image, jbyteArray mask, jbyteArra
   const auto size = static_cast<std::size_t>(pixelCount);
   Bytes rgb(3 * size), seeds(size), labels(size);
   env->GetByteArrayRegion(image, 0, 3 * pixelCount, reinterpret_cast<jbyte*>(rgb.data()));
-  if (env->ExceptionCheck()) return;
+  bridge::throwIfPending(env);
   env->GetByteArrayRegion(mask, 0, pixelCount, reinterpret_cast<jbyte*>(seeds.data()));
-  if (env->ExceptionCheck()) return;
+  bridge::throwIfPending(env);
   segment(rgb.data(), seeds.data(), labels.data(), width, height, mode);
   env->SetByteArrayRegion(output, 0, pixelCount, reinterpret_cast<const jbyte*>(labels.data()));
 }

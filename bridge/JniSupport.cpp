@@ -15,6 +15,10 @@ void throwJava(JNIEnv* env, const char* className, const char* message) {
   if (type != nullptr) env->ThrowNew(type, message);
 }
 
+void throwIfPending(JNIEnv* env) {
+  if (env->ExceptionCheck()) throw JavaExceptionPending{};
+}
+
 void requireArray(JNIEnv* env, jarray array, const char* function, const char* name) {
   if (array != nullptr) return;
   throwJava(env, "java/lang/NullPointerException",

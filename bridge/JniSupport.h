@@ -16,6 +16,10 @@ struct JavaExceptionPending {};
 // error is pending instead.
 void throwJava(JNIEnv* env, const char* className, const char* message);
 
+// Throws JavaExceptionPending if a Java exception is pending (after a JNI
+// call that can fail, such as an array copy).
+void throwIfPending(JNIEnv* env);
+
 // Throws NullPointerException "<function>: <name> is null" through
 // JavaExceptionPending if `array` is null.
 void requireArray(JNIEnv* env, jarray array, const char* function, const char* name);
