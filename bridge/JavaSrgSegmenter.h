@@ -17,7 +17,7 @@ inline constexpr int greyMode = 2;
 //   output  width * height bytes, receives each pixel's region: 1 or 2, or
 //           255 everywhere when the mask holds no seed
 //
-// Colour modes, the one dispatch point from the runtime mode to the engine:
+// Colour modes, for every entry point (dispatched in bridge/EngineImages.h):
 //   mode           engine pixel type   a pixel's value
 //   rgbMode (1)    img::RGB<float>     R, G, B as floats, unscaled
 //   greyMode (2)   float               (R + G + B) / 3, nearest float

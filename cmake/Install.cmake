@@ -14,9 +14,9 @@ install(TARGETS srgsegmenter EXPORT TarnexSrgTargets
   INCLUDES DESTINATION ${srg_include_dir}
 )
 install(DIRECTORY img engine DESTINATION ${srg_include_dir} FILES_MATCHING PATTERN "*.h")
-install(FILES bridge/LibraryVersion.h DESTINATION ${srg_include_dir}/bridge)
+install(FILES bridge/LibraryVersion.h bridge/JavaSrgSegmenter.h bridge/SegmentMarkers.h
+  DESTINATION ${srg_include_dir}/bridge)
 if(SRG_JAVA)
-  install(FILES bridge/JavaSrgSegmenter.h DESTINATION ${srg_include_dir}/bridge)
   foreach(jar srgsegmenter_jar srgsegmenter_sources_jar srgsegmenter_javadoc_jar)
     get_target_property(jar_file ${jar} JAR_FILE)
     install(FILES ${jar_file} DESTINATION ${srg_jar_dir})

@@ -14,24 +14,7 @@
 
 namespace {
 
-// Runs `attempt` with allocation k failing, for k = 0, 1, ... until it
-// succeeds, and `afterFailure` after every failed attempt. Returns the number
-// of allocations the attempt makes.
-template <typename Attempt, typename AfterFailure>
-long failEachAllocation(Attempt attempt, AfterFailure afterFailure) {
-  for (long k = 0;; ++k) {
-    failing_allocation::failAfter(k);
-    bool threw = false;
-    try {
-      attempt();
-    } catch (const std::bad_alloc&) {
-      threw = true;
-    }
-    failing_allocation::disarm();
-    if (!threw) return k;
-    afterFailure(k);
-  }
-}
+using failing_allocation::failEachAllocation;
 
 // Keeps the compiler from eliding allocations whose result is never used.
 const int* volatile sink = nullptr;

@@ -1,5 +1,8 @@
 package tarnex.segment.algorithm;
 
+import java.awt.image.BufferedImage;
+import java.util.Objects;
+
 /**
  * Seeded region growing segmentation of an RGB image, computed by the native library
  * {@code srgsegmenter}.
@@ -70,4 +73,124 @@ public final class SrgSegmenter {
    */
   public static native void segment(
       byte[] image, byte[] mask, byte[] output, int width, int height, int mode);
+
+  /**
+   * Segments one image from seed markers, with any number of seed groups, into a
+   * caller-supplied label array.
+   *
+   * <p>All arrays are row-major, row 0 first; pixel (x, y) has index {@code i = y * width + x}.
+   * Each marker value k &ge; 1 seeds group k, and every group grows into one region; the number of
+   * groups is the largest marker. The run is the one {@link #segment(byte[], byte[], byte[], int,
+   * int, int)} makes: with markers 1 and 2 only and no boundary lines, its labels are that method's
+   * bytes, with 0 in place of its -1 for unreached pixels.
+   *
+   * @param image packed RGB, at least {@code 3 * width * height} bytes (see {@link RgbPacking}).
+   *     Never written.
+   * @param markers at least {@code width * height} values: 0 for no seed, k from 1 to {@code width
+   *     * height} for a seed of group k. Never written.
+   * @param labels at least {@code width * height} values; receives k for a pixel in the region of
+   *     group k, 0 for a pixel no region reached, -1 for a boundary pixel (boundary mode only).
+   *     Values beyond {@code width * height} are left alone, and on an exception nothing is
+   *     written.
+   * @param width number of columns, at least 1
+   * @param height number of rows, at least 1
+   * @param options colour mode, boundary lines and progress listener; {@link
+   *     SegmentOptions#meanColours()} is not read here
+   * @throws NullPointerException if an array or {@code options} is null
+   * @throws IllegalArgumentException if width or height is below 1, {@code 3 * width * height}
+   *     exceeds {@code Integer.MAX_VALUE}, an array is shorter than stated above, or a marker is
+   *     negative or above {@code width * height} (the message names its index and value)
+   * @throws java.util.concurrent.CancellationException if the progress listener cancels the run
+   * @throws OutOfMemoryError if the native library runs out of memory
+   */
+  public static void segmentMarkers(
+      byte[] image, int[] markers, int[] labels, int width, int height, SegmentOptions options) {
+    requireOptions(options);
+    segmentMarkersNative(image, markers, labels, null, width, height, options.mode(),
+        options.boundaries(), options.progressListener());
+  }
+
+  /**
+   * Segments one image from seed markers as {@link #segmentMarkers(byte[], int[], int[], int, int,
+   * SegmentOptions)} does, and also writes each pixel's region mean colour.
+   *
+   * @param image packed RGB, at least {@code 3 * width * height} bytes. Never written.
+   * @param markers at least {@code width * height} values, 0 or a group from 1 to {@code width *
+   *     height}. Never written.
+   * @param labels at least {@code width * height} values; receives the labels
+   * @param meanColours at least {@code 3 * width * height} bytes; receives, as packed RGB, the mean
+   *     colour of each pixel's region converted back to 8-bit RGB (in grey mode the mean grey in
+   *     all three channels), black for a pixel in no region. On an exception nothing is written.
+   * @param width number of columns, at least 1
+   * @param height number of rows, at least 1
+   * @param options colour mode, boundary lines and progress listener
+   * @throws NullPointerException if an array or {@code options} is null
+   * @throws IllegalArgumentException as for the method without mean colours, or if {@code
+   *     meanColours} is shorter than stated above
+   * @throws java.util.concurrent.CancellationException if the progress listener cancels the run
+   * @throws OutOfMemoryError if the native library runs out of memory
+   */
+  public static void segmentMarkers(byte[] image, int[] markers, int[] labels, byte[] meanColours,
+      int width, int height, SegmentOptions options) {
+    Objects.requireNonNull(meanColours, "segmentMarkers(): meanColours is null");
+    requireOptions(options);
+    segmentMarkersNative(image, markers, labels, meanColours, width, height, options.mode(),
+        options.boundaries(), options.progressListener());
+  }
+
+  /**
+   * Segments packed RGB bytes from seed markers into new arrays; mean colours too if the options
+   * ask for them. Arguments and exceptions are those of {@link #segmentMarkers(byte[], int[],
+   * int[], byte[], int, int, SegmentOptions)}.
+   *
+   * @param image packed RGB, at least {@code 3 * width * height} bytes
+   * @param markers at least {@code width * height} values, 0 or a group from 1 to {@code width *
+   *     height}
+   * @param width number of columns, at least 1
+   * @param height number of rows, at least 1
+   * @param options colour mode, boundary lines, progress listener, mean colours
+   * @return the labels and, if asked for, the mean colours
+   */
+  public static Segmentation segment(
+      byte[] image, int[] markers, int width, int height, SegmentOptions options) {
+    Objects.requireNonNull(markers, "segmentMarkers(): markers is null");
+    requireOptions(options);
+    // Sized for a valid call; on an invalid one the native side names the fault first.
+    int pixels = (int) Math.max(0, Math.min((long) width * height, markers.length));
+    int[] labels = new int[pixels];
+    byte[] meanColours = options.meanColours() ? new byte[3 * pixels] : null;
+    segmentMarkersNative(image, markers, labels, meanColours, width, height, options.mode(),
+        options.boundaries(), options.progressListener());
+    return new Segmentation(width, height, labels, meanColours);
+  }
+
+  /**
+   * Segments a {@link BufferedImage} of any type from seed markers; its colours are packed by
+   * {@link RgbPacking#pack(BufferedImage)}, alpha ignored.
+   *
+   * @param image the image
+   * @param markers at least {@code width * height} values of the image's size, 0 or a group from 1
+   *     to {@code width * height}
+   * @param options colour mode, boundary lines, progress listener, mean colours
+   * @return the labels and, if asked for, the mean colours
+   * @throws NullPointerException if an argument is null
+   * @throws IllegalArgumentException as for {@link #segment(byte[], int[], int, int,
+   *     SegmentOptions)}
+   * @throws java.util.concurrent.CancellationException if the progress listener cancels the run
+   */
+  public static Segmentation segment(BufferedImage image, int[] markers, SegmentOptions options) {
+    Objects.requireNonNull(image, "segmentMarkers(): image is null");
+    Objects.requireNonNull(markers, "segmentMarkers(): markers is null");
+    requireOptions(options);
+    return segment(RgbPacking.pack(image), markers, image.getWidth(), image.getHeight(), options);
+  }
+
+  private static void requireOptions(SegmentOptions options) {
+    Objects.requireNonNull(options, "segmentMarkers(): options is null");
+  }
+
+  // Not named segment: only the short JNI name of that method is exported.
+  private static native void segmentMarkersNative(byte[] image, int[] markers, int[] labels,
+      byte[] meanColours, int width, int height, int mode, boolean boundaries,
+      ProgressListener listener);
 }

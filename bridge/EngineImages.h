@@ -1,0 +1,95 @@
+#ifndef BRIDGE_ENGINEIMAGES_H
+#define BRIDGE_ENGINEIMAGES_H
+
+#include <cstddef>
+#include <cstring>
+
+#include "bridge/JavaSrgSegmenter.h"
+#include "engine/SRG.h"
+#include "img/ByteRounding.h"
+#include "img/ColorConversion.h"
+#include "img/Image.h"
+#include "img/MapElements.h"
+#include "img/RGB.h"
+#include "img/luv.h"
+
+// What the bridge's entry points share between the packed bytes they take and
+// the engine: the colour-mode dispatch, seeding from a per-pixel mark array,
+// and the way back from an engine value to 8-bit RGB.
+namespace bridge {
+
+using PackedImage = img::Image<img::RGB<unsigned char>>;
+
+inline img::RGB<float> toFloatRgb(img::RGB<unsigned char> p) {
+  return {static_cast<float>(p.r), static_cast<float>(p.g), static_cast<float>(p.b)};
+}
+
+// The channel mean, divided in double and stored as the nearest float.
+inline float toGrey(img::RGB<unsigned char> p) {
+  return static_cast<float>((p.r + p.g + p.b) / 3.0);
+}
+
+// The one dispatch point from a colour mode (the table in JavaSrgSegmenter.h)
+// to the engine: makes the engine image of the packed bytes `image`, 3 *
+// width * height of them, for `mode` and returns visit(engineImage). The
+// packed copy is released before visit runs, so that it does not add to the
+// memory of the run. `visit` is generic over the engine pixel type and
+// returns the same type for each.
+template <typename Visit>
+auto visitEngineImage(const unsigned char* image, int width, int height, int mode, Visit&& visit) {
+  PackedImage rgb(width, height);
+  std::memcpy(rgb.getWritableData(), image, 3 * static_cast<std::size_t>(rgb.getSize()));
+  const auto run = [&rgb, &visit](auto engineImage) {
+    rgb = PackedImage();
+    return visit(engineImage);
+  };
+  switch (mode) {
+    case rgbMode:
+      return run(img::mapElements<img::RGB<float>>(rgb, toFloatRgb));
+    case greyMode:
+      return run(img::mapElements<float>(rgb, toGrey));
+    default:  // luvMode and every value not named above
+      return run(img::to_luv(rgb));
+  }
+}
+
+// Declares seed groups 0 .. groupCount - 1 and adds a seed of group m for
+// every non-zero m = marks[y * width + x], row by row, so seeds are added in
+// row-major order. The marks must already be checked against groupCount.
+template <typename T, typename Mark>
+void seedFromMarks(SRG<T>& srg, int groupCount, const Mark* marks, int width, int height) {
+  for (int group = 0; group < groupCount; ++group)
+    srg.addSeedGroup();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Mark m = marks[y * width + x];
+      if (m != 0)
+        srg.addSeed(static_cast<unsigned>(m), static_cast<unsigned>(x), static_cast<unsigned>(y));
+    }
+  }
+}
+
+// An engine image back to 8-bit RGB: L*u*v* through img::to_rgb, the other
+// types channel by channel (grey into all three), rounded half up and clamped
+// as img::to_rgb rounds.
+inline PackedImage toPackedRgb(const img::Image<img::luv>& colours) {
+  return img::to_rgb(colours);
+}
+
+inline PackedImage toPackedRgb(const img::Image<img::RGB<float>>& colours) {
+  return img::mapElements<img::RGB<unsigned char>>(colours, [](img::RGB<float> c) {
+    using img::detail::roundToByte;
+    return img::RGB<unsigned char>{roundToByte(c.r), roundToByte(c.g), roundToByte(c.b)};
+  });
+}
+
+inline PackedImage toPackedRgb(const img::Image<float>& colours) {
+  return img::mapElements<img::RGB<unsigned char>>(colours, [](float c) {
+    const unsigned char b = img::detail::roundToByte(c);
+    return img::RGB<unsigned char>{b, b, b};
+  });
+}
+
+}  // namespace bridge
+
+#endif

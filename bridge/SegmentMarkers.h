@@ -1,0 +1,47 @@
+#ifndef BRIDGE_SEGMENTMARKERS_H
+#define BRIDGE_SEGMENTMARKERS_H
+
+#include "bridge/JavaSrgSegmenter.h"
+#include "engine/RunProgress.h"
+#include "srgsegmenter_export.h"
+
+// How segmentMarkers() runs and what else it returns.
+struct MarkerOptions {
+  // Colour mode, as for segment(): luvMode, rgbMode, greyMode.
+  int mode = luvMode;
+  // Boundary mode: a pixel that touches two different regions when it is
+  // taken becomes a boundary pixel instead of joining one.
+  bool boundaries = false;
+  // Told the fraction of pixels decided; may cancel (see SRG::processImage).
+  ProgressCallback progress;
+  // If set, 3 * width * height bytes that receive each pixel's region mean as
+  // packed R, G, B (black for pixels in no region).
+  unsigned char* meanColours = nullptr;
+};
+
+// Seeded region growing with any number of seed groups, on raw buffers,
+// row-major, pixel (x, y) at index y * width + x.
+//
+//   image    3 * width * height bytes, packed R, G, B per pixel
+//   markers  width * height ints: 0 no seed, k >= 1 a seed of group k
+//   labels   width * height ints, receives k >= 1 for the region of group k,
+//            0 for a pixel no region reached, -1 for a boundary pixel
+//
+// The engine runs with groups 0 .. the largest marker, group k seeded from
+// the pixels marked k in row-major order and group 0 from none, so labels are
+// the engine's, with its -1 (unreached) written as 0 and -2 (boundary) as -1.
+// Mean colours are the engine's region means converted back to 8-bit RGB:
+// img::to_rgb for L*u*v*, each channel (grey: the value, in all three)
+// rounded half up and clamped for the other modes.
+//
+// Throws std::invalid_argument, before writing anything, for a null image,
+// markers or labels buffer, a width or height below 1, 3 * width * height
+// beyond INT_MAX, a negative marker, or a marker above width * height (the
+// message names its index and value). RunCancelled if the progress callback
+// cancels, and whatever it throws, pass through; bad_alloc as it comes. The
+// outputs are written only once the whole run has succeeded, so on any
+// exception they are untouched.
+SRGSEGMENTER_EXPORT void segmentMarkers(const unsigned char* image, const int* markers, int* labels,
+                                        int width, int height, const MarkerOptions& options);
+
+#endif
