@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <new>
+
+#include "img/BlockMemory.h"
 
 namespace srg {
 
@@ -85,20 +85,15 @@ class PixelQueue {
                                                      slot * sizeof(Entry)));
   }
 
-  struct AlignedDelete {
-    void operator()(Entry* p) const noexcept { ::operator delete[](p, std::align_val_t{64}); }
-  };
-
   void grow() {
     const std::size_t more = capacity == 0 ? 64 : 2 * capacity;
-    std::unique_ptr<Entry[], AlignedDelete> bigger(
-        static_cast<Entry*>(::operator new[](more * sizeof(Entry), std::align_val_t{64})));
+    img::detail::BlockPtr<Entry> bigger = img::detail::allocateElements<Entry>(more);
     if (count > 0) std::copy_n(&slots[1], count, &bigger[1]);
     slots = std::move(bigger);
     capacity = more;
   }
 
-  std::unique_ptr<Entry[], AlignedDelete> slots;
+  img::detail::BlockPtr<Entry> slots;
   std::size_t count = 0;
   std::size_t capacity = 0;
 };

@@ -116,7 +116,7 @@ void SRG<T>::releaseRun() {
 
 template <typename T>
 void SRG<T>::initPixels() {
-  labels.reset(new int[static_cast<std::size_t>(pixelCount)]);
+  labels = img::detail::allocateElements<int>(static_cast<std::size_t>(pixelCount));
   std::fill_n(labels.get(), pixelCount, srg::unassigned);
   grown.reserve(static_cast<std::size_t>(pixelCount));
 }

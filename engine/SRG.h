@@ -10,6 +10,7 @@
 #include "engine/RunProgress.h"
 #include "engine/SRGAlgorithm.h"
 #include "engine/Seed.h"
+#include "img/BlockMemory.h"
 #include "img/Image.h"
 #include "img/RGB.h"
 #include "img/luv.h"
@@ -137,7 +138,7 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   std::unique_ptr<srg::Region<T>[]> regions;
   int regionCount = 0;
   // Per pixel, row-major: its region, or a state of srg::Label.
-  std::unique_ptr<int[]> labels;
+  img::detail::BlockPtr<int> labels;
   // The pixels that joined a region while growing, in joining order.
   std::vector<std::uint32_t> grown;
   // The seeded pixels of the last run, region by region, each region's in the

@@ -1,9 +1,12 @@
 #ifndef IMG_ARRAY_H
 #define IMG_ARRAY_H
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <type_traits>
+
+#include "img/BlockMemory.h"
 
 namespace img {
 
@@ -90,18 +93,24 @@ class Array {
     T* data;
   };
 
+  static std::size_t bytesOf(unsigned size) noexcept { return sizeof(T) * std::size_t{size}; }
+
   static Buffer* newBuffer(unsigned size) {
-    std::unique_ptr<T[]> data(new T[size]());
-    Buffer* buffer = new Buffer{1, size, data.get()};
-    data.release();
-    return buffer;
+    T* data = static_cast<T*>(detail::allocateBlock(bytesOf(size)));
+    std::uninitialized_value_construct_n(data, size);
+    try {
+      return new Buffer{1, size, data};
+    } catch (...) {
+      detail::freeBlock(data, bytesOf(size));
+      throw;
+    }
   }
 
   void release() noexcept {
     if (!handle) return;
     Buffer* buffer = *handle;
     if (--buffer->refs == 0) {
-      delete[] buffer->data;
+      detail::freeBlock(buffer->data, bytesOf(buffer->size));
       delete buffer;
     }
     delete handle;

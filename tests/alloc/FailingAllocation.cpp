@@ -8,14 +8,19 @@ namespace {
 long remaining = -1;  // allocations left before the failing one; -1: none fails
 bool failed = false;
 
-void* allocate(std::size_t size) {
+// `alignment` 0 is the default alignment of operator new.
+void* allocate(std::size_t size, std::size_t alignment = 0) {
   if (remaining == 0) {
     remaining = -1;
     failed = true;
     throw std::bad_alloc();
   }
   if (remaining > 0) --remaining;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  if (size == 0) size = 1;
+  void* p = alignment == 0
+                ? std::malloc(size)
+                : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+  if (p) return p;
   throw std::bad_alloc();
 }
 
@@ -38,7 +43,7 @@ bool fired() {
 
 }  // namespace failing_allocation
 
-// The forms this code uses; sanitizer runtimes define the array and sized
+// The forms this code uses, plain and over-aligned; sanitizer runtimes define the array and sized
 // forms separately, so all of them are replaced.
 void* operator new(std::size_t size) {
   return allocate(size);
@@ -56,5 +61,23 @@ void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return allocate(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
   std::free(p);
 }
