@@ -1,5 +1,6 @@
 #include "EngineImage.h"
 
+#include "bridge/EngineImages.h"
 #include "img/ColorConversion.h"
 #include "img/MapElements.h"
 
@@ -7,17 +8,12 @@ namespace bench {
 
 template <>
 img::Image<float> toEngineImage(const img::Image<img::RGB<unsigned char>>& rgb) {
-  return img::mapElements<float>(rgb, [](const img::RGB<unsigned char>& c) {
-    return (static_cast<float>(c.r) + c.g + c.b) / 3;
-  });
+  return img::mapElements<float>(rgb, bridge::toGrey);
 }
 
 template <>
 img::Image<img::RGB<float>> toEngineImage(const img::Image<img::RGB<unsigned char>>& rgb) {
-  return img::mapElements<img::RGB<float>>(rgb, [](const img::RGB<unsigned char>& c) {
-    return img::RGB<float>{static_cast<float>(c.r), static_cast<float>(c.g),
-                           static_cast<float>(c.b)};
-  });
+  return img::mapElements<img::RGB<float>>(rgb, bridge::toFloatRgb);
 }
 
 template <>

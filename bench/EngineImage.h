@@ -20,23 +20,6 @@ img::Image<img::RGB<float>> toEngineImage(const img::Image<img::RGB<unsigned cha
 template <>
 img::Image<img::luv> toEngineImage(const img::Image<img::RGB<unsigned char>>& rgb);
 
-// Short name of the pixel type, for benchmark names.
-template <typename T>
-const char* pixelTypeName();
-
-template <>
-inline const char* pixelTypeName<float>() {
-  return "grey";
-}
-template <>
-inline const char* pixelTypeName<img::RGB<float>>() {
-  return "rgb";
-}
-template <>
-inline const char* pixelTypeName<img::luv>() {
-  return "luv";
-}
-
 }  // namespace bench
 
 #endif

@@ -13,6 +13,7 @@
 #include "MeasuredRuns.h"
 #include "StrokeSeeds.h"
 #include "SyntheticImage.h"
+#include "engine/PixelTraits.h"
 #include "engine/SRG.h"
 #include "img/RGB.h"
 #include "img/luv.h"
@@ -47,7 +48,7 @@ template <typename T>
 void registerPixelType() {
   for (const Texture texture : textures) {
     for (const Size& size : sizes) {
-      const std::string name = std::string("processImage/") + pixelTypeName<T>() + "/" +
+      const std::string name = std::string("processImage/") + srg::PixelTraits<T>::name + "/" +
                                textureName(texture) + "/" + size.name;
       benchmark::RegisterBenchmark(name.c_str(), processImageBenchmark<T>, texture, size.side)
           ->UseManualTime()

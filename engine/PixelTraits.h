@@ -15,8 +15,9 @@ static_assert(LDBL_MANT_DIG == 64, "long double must have a 64-bit mantissa");
 
 using Wide = long double;
 
-// What differs between the engine's pixel types: the channel type of a mean,
-// the distance between two values and the update of a running mean. Both
+// What differs between the engine's pixel types: a short name, the channel
+// type of a mean, the distance between two values and the update of a
+// running mean. Both
 // work in long double; the distance is returned unrounded, the mean rounded
 // once to the channel type. `ordinary` tells whether a value keeps every
 // distance it takes part in a number below DBL_MAX.
@@ -44,6 +45,7 @@ inline bool ordinaryChannel(double c) {
 
 template <>
 struct PixelTraits<float> {
+  static constexpr const char* name = "grey";
   using Channel = float;
   static Wide distance(float a, float b) {
     const Wide d = static_cast<Wide>(a) - b;
@@ -57,6 +59,7 @@ struct PixelTraits<float> {
 
 template <>
 struct PixelTraits<img::RGB<float>> {
+  static constexpr const char* name = "rgb";
   using Channel = float;
   static Wide distance(const img::RGB<float>& a, const img::RGB<float>& b) {
     return detail::squared(a.r, b.r) + detail::squared(a.g, b.g) + detail::squared(a.b, b.b);
@@ -74,6 +77,7 @@ struct PixelTraits<img::RGB<float>> {
 
 template <>
 struct PixelTraits<img::luv> {
+  static constexpr const char* name = "luv";
   using Channel = double;
   static Wide distance(const img::luv& a, const img::luv& b) {
     return detail::squared(a.L, b.L) + detail::squared(a.u, b.u) + detail::squared(a.v, b.v);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/PixelTraits.h"
 #include "engine/SRGAlgorithm.h"
 #include "img/Image.h"
 #include "img/RGB.h"
@@ -27,37 +28,22 @@ using PixelTypes = ::testing::Types<float, img::RGB<float>, img::luv>;
 struct PixelTypeNames {
   template <typename T>
   static std::string GetName(int) {
-    if constexpr (std::is_same_v<T, float>)
-      return "Grey";
-    else if constexpr (std::is_same_v<T, img::RGB<float>>)
-      return "RGB";
-    else
-      return "Luv";
+    return srg::PixelTraits<T>::name;
   }
 };
 
-// Per pixel type: its channel type and a value with every channel set to one
-// grey number. Grey values keep the distance order of the grey case in every
-// type (a three-channel distance is three times the squared grey one).
+// Per pixel type: a value with every channel set to one grey number. Grey
+// values keep the distance order of the grey case in every type (a
+// three-channel distance is three times the squared grey one).
 template <typename T>
-struct Value;
-
-template <>
-struct Value<float> {
-  using Channel = float;
-  static float grey(Channel g) { return g; }
-};
-
-template <>
-struct Value<img::RGB<float>> {
-  using Channel = float;
-  static img::RGB<float> grey(Channel g) { return {g, g, g}; }
-};
-
-template <>
-struct Value<img::luv> {
-  using Channel = double;
-  static img::luv grey(Channel g) { return {g, g, g}; }
+struct Value {
+  using Channel = typename srg::PixelTraits<T>::Channel;
+  static T grey(Channel g) {
+    if constexpr (std::is_same_v<T, Channel>)
+      return g;
+    else
+      return {g, g, g};
+  }
 };
 
 // The channel type's nearest value to num / den in every channel.
