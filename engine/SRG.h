@@ -68,10 +68,13 @@
 // the last run's regions or members, or before any run. If a run fails (out
 // of memory), the engine is left as before its first run, seeds kept.
 //
-// Memory: besides the image it was given (shared, not copied), a run holds 4
-// bytes per pixel for the labels, 4 per pixel for the joining order, 12 per
-// queued pixel while it waits, and 4 per seed; getPixel() adds 8 per member
-// once. The result images are the caller's.
+// Memory per pixel: besides the image it was given (shared, not copied; 4, 12
+// or 24 bytes per pixel for grey, RGB and L*u*v*), a run holds 4 bytes for the
+// label and 4 for the joining order of every pixel, 16 bytes (32 at the
+// moment the queue doubles) for every pixel waiting in the queue, and 16
+// bytes per seed. On photographs the queue peaks at about a tenth of the
+// pixels, so a run needs about 10 bytes per pixel beyond its image. getPixel()
+// adds 8 bytes per member once; the result images belong to the caller.
 //
 // One object per job, used by one thread at a time; objects are independent.
 template <typename T>
