@@ -1,7 +1,6 @@
 #include "engine/SRG.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
