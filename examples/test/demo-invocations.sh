@@ -10,27 +10,66 @@ rm -rf "$work"
 mkdir -p "$work/folder"
 cd "$work"
 
-# A 2 x 2 24-bit BMP; the pixels are given row by row from the top as RRGGBB.
+# A 32-bit value as four little-endian printf escapes.
+le32() {
+  printf '\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255))
+}
+
+# bmp FILE WIDTH PIXEL...: a 24-bit BMP; the pixels are given row by row from
+# the top as RRGGBB.
 bmp() {
-  local file=$1 bytes="" row pixel
-  local rows=("$4 $5" "$2 $3") # BMP stores the bottom row first
-  bytes+='BM\x46\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00'
-  bytes+='\x28\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00\x00\x01\x00\x18\x00'
-  bytes+='\x00\x00\x00\x00\x10\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00'
-  bytes+='\x00\x00\x00\x00\x00\x00\x00\x00'
-  for row in "${rows[@]}"; do
-    for pixel in $row; do
+  local file=$1 width=$2 x y pixel
+  shift 2
+  local pixels=("$@") height=$(($# / width))
+  local pad=$(((4 - 3 * width % 4) % 4))
+  local size=$(((3 * width + pad) * height))
+  local bytes="BM$(le32 $((54 + size)))$(le32 0)$(le32 54)$(le32 40)$(le32 "$width")"
+  bytes+="$(le32 "$height")\\x01\\x00\\x18\\x00$(le32 0)$(le32 $size)$(le32 2835)$(le32 2835)"
+  bytes+="$(le32 0)$(le32 0)"
+  for ((y = height - 1; y >= 0; y--)); do # BMP stores the bottom row first
+    for ((x = 0; x < width; x++)); do
+      pixel=${pixels[y * width + x]}
       bytes+="\\x${pixel:4:2}\\x${pixel:2:2}\\x${pixel:0:2}"
     done
-    bytes+='\x00\x00'
+    for ((x = 0; x < pad; x++)); do
+      bytes+='\x00'
+    done
   done
   printf "$bytes" >"$file"
 }
-bmp picture.bmp 202020 202020 e0e0e0 e0e0e0
-bmp both.bmp ff0000 000000 000000 0000ff
-bmp red-only.bmp ff0000 000000 000000 000000
-bmp blue-only.bmp 000000 000000 000000 0000ff
-bmp none.bmp 000000 000000 000000 000000
+
+# u32 FILE OFFSET: the little-endian 32-bit value at OFFSET.
+u32() {
+  od -An -tu4 -j"$2" -N4 "$1" | tr -d ' '
+}
+
+# bmp_size FILE: WIDTH x HEIGHT of a BMP.
+bmp_size() {
+  echo "$(u32 "$1" 18) x $(u32 "$1" 22)"
+}
+
+# bmp_pixel FILE X Y: the pixel of a 24-bit bottom-up BMP as RRGGBB.
+bmp_pixel() {
+  local file=$1 x=$2 y=$3
+  local row=$((($(u32 "$file" 18) * 3 + 3) / 4 * 4)) height=$(u32 "$file" 22)
+  od -An -tx1 -j$(($(u32 "$file" 10) + (height - 1 - y) * row + 3 * x)) -N3 "$file" |
+    awk '{ print $3 $2 $1 }'
+}
+
+bmp picture.bmp 2 202020 202020 e0e0e0 e0e0e0
+bmp both.bmp 2 ff0000 000000 000000 0000ff
+bmp red-only.bmp 2 ff0000 000000 000000 000000
+bmp blue-only.bmp 2 000000 000000 000000 0000ff
+bmp green-only.bmp 2 00ff00 000000 00ff00 000000
+bmp none.bmp 2 000000 000000 000000 000000
+# Three grey blocks of three columns each, a seed of its own colour on each.
+bmp blocks.bmp 9 202020 202020 202020 808080 808080 808080 e0e0e0 e0e0e0 e0e0e0 \
+  202020 202020 202020 808080 808080 808080 e0e0e0 e0e0e0 e0e0e0
+bmp three-colours.bmp 9 000000 ff0000 000000 000000 0000ff 000000 000000 00ff00 000000 \
+  000000 000000 000000 000000 000000 000000 000000 000000 000000
+# 65 colours besides red and blue, as soft stroke edges give.
+bmp grey-block.bmp 13 $(for i in $(seq 65); do printf '808080 '; done)
+bmp many-colours.bmp 13 $(for i in $(seq 65); do printf '10%02x10 ' "$i"; done)
 printf 'not a picture' >text.bmp
 
 failures=0
@@ -67,19 +106,45 @@ expect_refused "OUTPUT in a missing folder" "does not exist" -o missing/out.png
 expect_refused "OUTPUT without a format" "end the name in .png" -o result
 expect_refused "OUTPUT over an input" "OUTPUT both.bmp: is also an input" \
   -o both.bmp picture.bmp both.bmp
-expect_refused "seeds without blue" "SEEDS red-only.bmp has no blue (background) pixels" \
+expect_refused "seeds only red" \
+  "SEEDS red-only.bmp: only one seed colour (red); paint at least one more, e.g. blue" \
   picture.bmp red-only.bmp
-expect_refused "seeds without red" "SEEDS blue-only.bmp has no red (object) pixels" \
+expect_refused "seeds only blue" \
+  "SEEDS blue-only.bmp: only one seed colour (blue); paint at least one more, e.g. red" \
   picture.bmp blue-only.bmp
-expect_refused "no seeds" "has no red (object) or blue (background) pixels" picture.bmp none.bmp
+expect_refused "seeds only green" "SEEDS green-only.bmp: only one seed colour (#00ff00)" \
+  picture.bmp green-only.bmp
+expect_refused "no seeds" "SEEDS none.bmp: no seed colour" picture.bmp none.bmp
+expect_refused "too many seed colours" "SEEDS many-colours.bmp: more than 64 seed colours" \
+  grey-block.bmp many-colours.bmp
 
-# A good run: the result is written where -o says, the seeds drawn in red and blue.
-if "$java" -cp "$class_path" tarnex.segment.demo.SegmentationDemo -o folder/out.png \
-  picture.bmp both.bmp rgb >stdout 2>stderr; then
-  [ -s folder/out.png ] || fail "good run" "no folder/out.png"
-  [ ! -s stderr ] || fail "good run" "stderr: $(cat stderr)"
-else
-  fail "good run" "exit status $?: $(cat stderr)"
+# expect_written NAME OUTPUT ARGS...: a good run writes OUTPUT and nothing on stderr.
+expect_written() {
+  local name=$1 output=$2 status=0
+  shift 2
+  rm -f "$output"
+  "$java" -cp "$class_path" tarnex.segment.demo.SegmentationDemo -o "$output" "$@" \
+    >stdout 2>stderr || status=$?
+  [ "$status" -eq 0 ] || fail "$name" "exit status $status: $(cat stderr)"
+  [ -s "$output" ] || fail "$name" "no $output"
+  [ ! -s stderr ] || fail "$name" "stderr: $(cat stderr)"
+}
+
+expect_written "two colours" folder/out.png picture.bmp both.bmp rgb
+
+# Each colour grows its own region, tinted in that colour below its seed; the
+# seeds are drawn on top, and the borders between the blocks outlined.
+expect_written "three colours" folder/out.bmp blocks.bmp three-colours.bmp
+if [ -s folder/out.bmp ]; then
+  [ "$(bmp_size folder/out.bmp)" = "9 x 2" ] ||
+    fail "three colours" "output is $(bmp_size folder/out.bmp), expected 9 x 2"
+  for check in "1 0 ff0000" "4 0 0000ff" "7 0 00ff00" "1 1 631616" "4 1 5a5aa6" "7 1 9de99d" \
+    "2 1 ffff00" "3 1 ffff00"; do
+    read -r x y expected <<<"$check"
+    actual=$(bmp_pixel folder/out.bmp "$x" "$y")
+    [ "$actual" = "$expected" ] ||
+      fail "three colours" "pixel ($x, $y) is $actual, expected $expected"
+  done
 fi
 
 echo "demo invocations: $failures failed"

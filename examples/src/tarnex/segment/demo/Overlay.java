@@ -3,41 +3,41 @@ package tarnex.segment.demo;
 import java.awt.image.BufferedImage;
 
 /**
- * Draws a segmentation over its picture: the object's region (group 1) tinted, the border between
- * regions outlined, on both sides of it, and on top the seed strokes in their group's colour.
+ * Draws a segmentation over its picture: each region tinted with its seed colour, the border
+ * between any two regions outlined, on both sides of it, and on top the seed strokes in their
+ * colours.
  */
 final class Overlay {
-  private static final int TINT = 0xff3ca0; // pink, rarely a scene colour
-  private static final double TINT_WEIGHT = 0.45;
+  private static final double TINT_WEIGHT = 0.3;
   private static final int OUTLINE = 0xffff00;
 
   private Overlay() {}
 
-  static BufferedImage draw(BufferedImage picture, byte[] labels, byte[] mask) {
+  static BufferedImage draw(BufferedImage picture, int[] labels, SeedMask seeds) {
     int width = picture.getWidth();
     int height = picture.getHeight();
-    BufferedImage result = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
+    int[] rgb = picture.getRGB(0, 0, width, height, null, 0, width);
     for (int y = 0; y < height; y++) {
       for (int x = 0; x < width; x++) {
         int i = y * width + x;
-        SeedMask.Group seed = SeedMask.Group.of(mask[i]);
-        int rgb = picture.getRGB(x, y) & 0xffffff;
-        if (seed != null) {
-          rgb = seed.drawnRgb;
+        int marker = seeds.markers[i];
+        if (marker != 0) {
+          rgb[i] = seeds.colourOf(marker).drawnRgb;
         } else if (onBorder(labels, width, height, x, y)) {
-          rgb = OUTLINE;
-        } else if (labels[i] == SeedMask.Group.OBJECT.value) {
-          rgb = blend(rgb, TINT, TINT_WEIGHT);
+          rgb[i] = OUTLINE;
+        } else if (labels[i] > 0) {
+          rgb[i] = blend(rgb[i], seeds.colourOf(labels[i]).drawnRgb, TINT_WEIGHT);
         }
-        result.setRGB(x, y, rgb);
       }
     }
+    BufferedImage result = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
+    result.setRGB(0, 0, width, height, rgb, 0, width);
     return result;
   }
 
   /** True when a 4-neighbour of (x, y) has another label. */
-  private static boolean onBorder(byte[] labels, int width, int height, int x, int y) {
-    byte label = labels[y * width + x];
+  private static boolean onBorder(int[] labels, int width, int height, int x, int y) {
+    int label = labels[y * width + x];
     return (x > 0 && labels[y * width + x - 1] != label)
         || (x < width - 1 && labels[y * width + x + 1] != label)
         || (y > 0 && labels[(y - 1) * width + x] != label)

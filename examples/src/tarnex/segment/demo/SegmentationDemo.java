@@ -8,22 +8,25 @@ import java.util.List;
 import java.util.Locale;
 import java.util.stream.Collectors;
 import javax.imageio.ImageIO;
+import tarnex.segment.algorithm.SegmentOptions;
 import tarnex.segment.algorithm.SrgSegmenter;
 
 /**
- * Segments a picture through the native segmenter and writes the picture with the object's region
- * tinted, the border between the regions outlined and the seed strokes drawn on top.
+ * Segments a picture through the native segmenter and writes the picture with each region tinted
+ * in its seed colour, the borders between regions outlined and the seed strokes drawn on top.
  *
  * <p>With no arguments it uses a built-in sample scene and its seeds; with {@code IMAGE SEEDS
- * [MODE]} the user's picture and a seed picture of the same size (red marks the object, blue the
- * background). Every argument and file is checked before any work; each problem is reported in
- * one line and ends the program with status 1.
+ * [MODE]} the user's picture and a seed picture of the same size, each colour in it a seed group
+ * of its own (see {@link SeedMask}). Every argument and file is checked before any work; each
+ * problem is reported in one line and ends the program with status 1. On a terminal, a run that
+ * lasts over half a second shows its progress.
  */
 public final class SegmentationDemo {
   private static final String USAGE = "usage: run-demo [-o OUTPUT] [IMAGE SEEDS [MODE]]\n"
       + "  IMAGE      the picture to segment (PNG, JPEG, GIF or BMP)\n"
-      + "  SEEDS      a picture of the same size: red pixels (r >= 200, g and b <= 60) mark the\n"
-      + "             object, blue pixels (b >= 200, r and g <= 60) the background; both needed\n"
+      + "  SEEDS      a picture of the same size in which each colour but black marks a region:\n"
+      + "             red (r >= 200, g and b <= 60) the object, blue (b >= 200, r and g <= 60)\n"
+      + "             the background, each other exact colour one more; at least two colours\n"
       + "  MODE       luv (default), rgb or gray, or the mode number 0, 1 or 2\n"
       + "  -o OUTPUT  where to write the result (default segmentation.png); its ending, .png,\n"
       + "             .jpg, .bmp or .gif, chooses the format\n"
@@ -45,7 +48,7 @@ public final class SegmentationDemo {
   /** What to segment and where the result goes, every file checked. */
   private static final class Job {
     BufferedImage picture;
-    byte[] mask;
+    SeedMask seeds;
     String source;
     File output;
     String outputPath = DEFAULT_OUTPUT;
@@ -62,7 +65,7 @@ public final class SegmentationDemo {
     if (operands.isEmpty()) {
       job.output = DemoPaths.output(job.outputPath);
       job.picture = SampleScene.picture();
-      job.mask = SampleScene.seeds();
+      job.seeds = SampleScene.seeds();
       job.source = "built-in sample scene";
     } else {
       readUserPictures(operands.get(0), operands.get(1), job);
@@ -70,13 +73,15 @@ public final class SegmentationDemo {
 
     int width = job.picture.getWidth();
     int height = job.picture.getHeight();
-    byte[] labels = new byte[width * height];
+    byte[] image = PackedRgb.of(job.picture);
     long start = System.nanoTime();
-    segment(PackedRgb.of(job.picture), job.mask, labels, width, height, job.mode);
+    int[] labels = segment(image, job.seeds.markers, width, height, job.mode);
     long elapsed = System.nanoTime() - start;
 
-    write(Overlay.draw(job.picture, labels, job.mask), job.output, job.outputPath);
+    write(Overlay.draw(job.picture, labels, job.seeds), job.output, job.outputPath);
     System.out.printf("Image:   %d x %d, %s%n", width, height, job.source);
+    System.out.println("Seeds:   "
+        + job.seeds.colours().stream().map(c -> c.name).collect(Collectors.joining(", ")));
     System.out.printf(
         Locale.ROOT, "Segment: %.1f ms (mode %s)%n", elapsed / 1e6, modeName(job.mode));
     System.out.println("Output:  " + job.output);
@@ -122,24 +127,27 @@ public final class SegmentationDemo {
               seedsPath, seeds.getWidth(), seeds.getHeight(), imagePath, job.picture.getWidth(),
               job.picture.getHeight()));
     }
-    job.mask = SeedMask.of(seeds);
-    List<SeedMask.Group> missing = SeedMask.missingGroups(job.mask);
-    if (!missing.isEmpty()) {
-      throw new DemoError("SEEDS " + seedsPath + " has no "
-          + missing.stream().map(g -> g.description).collect(Collectors.joining(" or "))
-          + " pixels; it needs both, one colour alone makes a single region");
-    }
+    job.seeds = SeedMask.read(seeds, "SEEDS " + seedsPath);
+    job.seeds.requireTwoColours("SEEDS " + seedsPath);
     job.source = imagePath;
   }
 
-  private static void segment(
-      byte[] image, byte[] mask, byte[] labels, int width, int height, int mode) throws DemoError {
+  /** The label of each pixel: k for the region of group k. */
+  private static int[] segment(byte[] image, int[] markers, int width, int height, int mode)
+      throws DemoError {
+    ProgressLine progress = ProgressLine.onTerminal();
+    SegmentOptions options =
+        SegmentOptions.defaults().withMode(mode).withProgressListener(progress);
     try {
-      SrgSegmenter.segment(image, mask, labels, width, height, mode);
+      return SrgSegmenter.segment(image, markers, width, height, options).labels();
     } catch (UnsatisfiedLinkError e) {
       throw new DemoError(e.getMessage());
     } catch (OutOfMemoryError e) {
       throw new DemoError("the picture is too large to segment: " + e.getMessage());
+    } finally {
+      if (progress != null) {
+        progress.end();
+      }
     }
   }
 
