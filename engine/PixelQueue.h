@@ -18,8 +18,8 @@ namespace srg {
 // A pop walks from the top to a leaf, choosing between two children at every
 // level, so the layout serves that walk: entries of 16 bytes, stored one slot
 // on in an array aligned to a cache line, so that the two children of an
-// entry share a line and its eight great-grandchildren fill the next two,
-// which the walk fetches three levels ahead. The choice between the children
+// entry share a line and its sixteen descendants four levels down fill four
+// lines, which the walk fetches that far ahead. The choice between the children
 // is computed rather than branched on, since it is unpredictable.
 class PixelQueue {
  public:
@@ -47,8 +47,8 @@ class PixelQueue {
     std::size_t hole = 1;
     while (2 * hole < n) {
       const std::size_t left = 2 * hole;
-      prefetch(4 * left);
-      prefetch(4 * left + 4);
+      for (std::size_t line = 0; line < 16; line += 4)
+        prefetch(8 * left + line);
       const std::size_t child = left + !(slot[left + 1].key > slot[left].key);
       slot[hole] = slot[child];
       hole = child;
