@@ -67,11 +67,7 @@ class Growing {
  private:
   static constexpr int mixedLabels = INT_MIN;
 
-  int positionClass(std::uint32_t p) const {
-    const std::uint32_t y = p / static_cast<std::uint32_t>(width);
-    const std::uint32_t x = p - y * static_cast<std::uint32_t>(width);
-    return neighbourhood.classOf(static_cast<int>(x), static_cast<int>(y));
-  }
+  int positionClass(std::uint32_t p) const { return neighbourhood.classOfIndex(p); }
 
   // Assigns the pixel p just taken from the queue and queues its neighbours.
   template <typename List>

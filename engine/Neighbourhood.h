@@ -62,19 +62,48 @@ class Neighbourhood {
     return 3 * row + column;
   }
 
+  // The row of the pixel at row-major index p, below 2^31. A multiplication
+  // takes the place of a division, which growing would otherwise wait for at
+  // every pixel: with s = 31 + ceil(log2 width) and m = ceil(2^s / width),
+  // (p * m) >> s is exactly p / width, and p * m stays below 2^63.
+  std::uint32_t rowOf(std::uint32_t p) const noexcept {
+    return static_cast<std::uint32_t>((std::uint64_t{p} * rowMultiplier) >> rowShift);
+  }
+
+  // The position class of the pixel at row-major index p.
+  int classOfIndex(std::uint32_t p) const noexcept {
+    const std::uint32_t y = rowOf(p);
+    return classOf(static_cast<int>(p - y * columns), static_cast<int>(y));
+  }
+
   const Offsets& offsets(int positionClass) const noexcept { return classes[positionClass]; }
 
   // The neighbours of the pixel at (x, y), which must lie inside the grid.
   const Offsets& of(int x, int y) const noexcept { return classes[classOf(x, y)]; }
 
  private:
+  static unsigned ceilLog2(std::uint32_t n) noexcept {
+    unsigned bits = 0;
+    while ((std::uint64_t{1} << bits) < n)
+      ++bits;
+    return bits;
+  }
+
   int lastRow;
   int lastColumn;
+  std::uint32_t columns;
+  unsigned rowShift;
+  std::uint64_t rowMultiplier;
   Offsets classes[9];
 };
 
 inline Neighbourhood::Neighbourhood(int width, int height)
-    : lastRow(height > 1 ? height - 1 : -1), lastColumn(width > 1 ? width - 1 : -1), classes{} {
+    : lastRow(height > 1 ? height - 1 : -1),
+      lastColumn(width > 1 ? width - 1 : -1),
+      columns(width > 0 ? static_cast<std::uint32_t>(width) : 1),
+      rowShift(31 + ceilLog2(columns)),
+      rowMultiplier(((std::uint64_t{1} << rowShift) + columns - 1) / columns),
+      classes{} {
   // Whether a direction stays inside the grid is the same for every pixel of
   // a class, so it is decided at one of them. A class no pixel belongs to
   // keeps what its representative allows; it is never looked up.
