@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <vector>
+#include <memory>
+
+#include "img/BlockMemory.h"
 
 #include "img/ByteRounding.h"
 #include "img/MapElements.h"
@@ -51,7 +53,11 @@ RGB<unsigned char> toRgb(luv in) {
 // returns exactly what toLuv gave for that colour.
 class RememberingToLuv {
  public:
-  explicit RememberingToLuv(unsigned pixelCount) : bits(tableBits(pixelCount)), table(1u << bits) {}
+  explicit RememberingToLuv(unsigned pixelCount)
+      : bits(tableBits(pixelCount)),
+        table(detail::allocateElements<Entry>(std::size_t{1} << bits)) {
+    std::uninitialized_value_construct_n(table.get(), std::size_t{1} << bits);
+  }
 
   luv operator()(RGB<unsigned char> in) {
     const std::uint32_t key = (std::uint32_t{in.r} << 16) | (std::uint32_t{in.g} << 8) | in.b;
@@ -78,7 +84,7 @@ class RememberingToLuv {
   }
 
   unsigned bits;
-  std::vector<Entry> table;
+  detail::BlockPtr<Entry> table;
 };
 
 template <template <typename> class Container>
