@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Labels.h"
@@ -20,8 +22,9 @@ namespace srg {
 // The growing loop over one run's state. Values are read from the engine's
 // image; the labels carry every pixel's state, so no record per pixel is
 // needed. Pixels that join a region are appended to `joined` in joining
-// order.
-template <typename T>
+// order. Key is the queue's key type (see PixelQueue): std::uint64_t only
+// when `ordinary` holds, since then every key is a number of at least 0.
+template <typename T, typename Key>
 class Growing {
  public:
   // `ordinary` promises that every distance between two of the image's values
@@ -94,7 +97,7 @@ class Growing {
       const std::uint32_t n = p + around[k];
       if (labels[n] != unassigned) continue;
       labels[n] = queued;
-      queue.push(static_cast<double>(PixelTraits<T>::distance(values[n], mean)), n);
+      queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(values[n], mean))), n);
     }
   }
 
@@ -162,7 +165,20 @@ class Growing {
   bool markBoundaries;
   bool trustOneLabel;
   std::vector<std::uint32_t>& joined;
-  PixelQueue queue;
+  // A key as the queue holds it. Adding +0.0 turns -0.0 into +0.0 and leaves
+  // every other key as it is; the two compare equal either way.
+  static Key keyOf(double d) {
+    if constexpr (std::is_same_v<Key, double>) {
+      return d;
+    } else {
+      const double nonNegative = d + 0.0;
+      Key bits;
+      std::memcpy(&bits, &nonNegative, sizeof bits);
+      return bits;
+    }
+  }
+
+  PixelQueue<Key> queue;
 };
 
 }  // namespace srg

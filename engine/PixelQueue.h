@@ -21,13 +21,18 @@ namespace srg {
 // entry share a line and its sixteen descendants four levels down fill four
 // lines, which the walk fetches that far ahead. The choice between the children
 // is computed rather than branched on, since it is unpredictable.
+//
+// Key is double, or std::uint64_t for the bit patterns of keys known to be
+// numbers of at least +0.0: those order exactly as the numbers do, and
+// integers compare sooner than doubles.
+template <typename Key>
 class PixelQueue {
  public:
   bool empty() const noexcept { return count == 0; }
   std::size_t size() const noexcept { return count; }
   std::uint32_t top() const noexcept { return slots[1].pixel; }
 
-  void push(double key, std::uint32_t pixel) {
+  void push(Key key, std::uint32_t pixel) {
     if (count + 1 >= capacity) grow();
     ++count;
     siftUp(count, Entry{key, pixel});
@@ -47,8 +52,10 @@ class PixelQueue {
     std::size_t hole = 1;
     while (2 * hole < n) {
       const std::size_t left = 2 * hole;
-      for (std::size_t line = 0; line < 16; line += 4)
-        prefetch(8 * left + line);
+      prefetch(8 * left);
+      prefetch(8 * left + 4);
+      prefetch(8 * left + 8);
+      prefetch(8 * left + 12);
       const std::size_t child = left + !(slot[left + 1].key > slot[left].key);
       slot[hole] = slot[child];
       hole = child;
@@ -63,7 +70,7 @@ class PixelQueue {
 
  private:
   struct alignas(16) Entry {
-    double key;
+    Key key;
     std::uint32_t pixel;
   };
 

@@ -174,18 +174,27 @@ bool allOrdinary(const T* values, int count) {
 // Regions fill the queue in index order, each from its seeds in the order they
 // were added; then the queue runs empty.
 template <typename T>
-void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
-  const T* values = image.getData();
-  const bool ordinary = !markBoundaries && allOrdinary(values, pixelCount);
-  srg::Growing<T> growing(values, labels.get(), width, height, regions.get(), markBoundaries,
-                          ordinary, grown);
-  srg::ProgressReport report(progress, pixelCount, seeded);
+template <typename Key>
+void SRG<T>::growRegions(srg::ProgressReport& report, bool ordinary) {
+  srg::Growing<T, Key> growing(image.getData(), labels.get(), width, height, regions.get(),
+                               markBoundaries, ordinary, grown);
   std::size_t member = 0;
   for (int r = 0; r < regionCount; ++r) {
     for (unsigned i = 0; i < regions[r].seedCount; ++i)
       growing.queueNeighboursOf(seedMembers[member++], regions[r].mean);
   }
   growing.grow(report);
+}
+
+// With ordinary values only, every key is a number of at least 0, and the
+// queue compares the keys' bit patterns as integers.
+template <typename T>
+void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
+  srg::ProgressReport report(progress, pixelCount, seeded);
+  if (allOrdinary(image.getData(), pixelCount))
+    growRegions<std::uint64_t>(report, true);
+  else
+    growRegions<double>(report, false);
 }
 
 template <typename T>

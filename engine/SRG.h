@@ -77,6 +77,10 @@
 // adds 8 bytes per member once; the result images belong to the caller.
 //
 // One object per job, used by one thread at a time; objects are independent.
+namespace srg {
+class ProgressReport;
+}
+
 template <typename T>
 class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
  public:
@@ -131,6 +135,8 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   int initRegions();
   void deinitRegions();
   void runAlgorithm(const ProgressCallback& progress, int seeded);
+  template <typename Key>
+  void growRegions(srg::ProgressReport& report, bool ordinary);
   void initRPMap();
   const srg::Region<T>& regionAt(int region, const char* operation) const;
 

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <set>
 #include <vector>
 
 namespace {
 
-using srg::PixelQueue;
+using PixelQueue = srg::PixelQueue<double>;
 
 // Pixels that only carry a key; a pixel's index names it in the order reported.
 struct Keyed {
@@ -107,6 +108,35 @@ TEST(PixelQueue, EveryPopTakesASmallestKey) {
     while (!queue.empty())
       popAndCheck();
     EXPECT_TRUE(inside.empty()) << "round " << round;
+  }
+}
+
+// Keys that are numbers of at least +0.0 order the same as their bit
+// patterns, so a queue of the patterns pops in exactly the same order,
+// ties included.
+TEST(PixelQueue, BitPatternKeysLeaveInTheSameOrder) {
+  std::mt19937 random(3);
+  for (int round = 0; round < 50; ++round) {
+    PixelQueue byValue;
+    srg::PixelQueue<std::uint64_t> byPattern;
+    std::vector<int> fromValue, fromPattern;
+    const int count = 1 + static_cast<int>(random() % 300);
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(count); ++i) {
+      const double key = random() % 4 == 0 ? 0.0 : static_cast<double>(random() % 7) / 3.0;
+      std::uint64_t pattern;
+      std::memcpy(&pattern, &key, sizeof pattern);
+      byValue.push(key, i);
+      byPattern.push(pattern, i);
+      if (random() % 3 == 0) {
+        fromValue.push_back(static_cast<int>(byValue.pop()));
+        fromPattern.push_back(static_cast<int>(byPattern.pop()));
+      }
+    }
+    while (!byValue.empty()) {
+      fromValue.push_back(static_cast<int>(byValue.pop()));
+      fromPattern.push_back(static_cast<int>(byPattern.pop()));
+    }
+    EXPECT_EQ(fromPattern, fromValue) << "round " << round;
   }
 }
 
