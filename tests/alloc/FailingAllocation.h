@@ -1,6 +1,8 @@
 #ifndef TESTS_ALLOC_FAILINGALLOCATION_H
 #define TESTS_ALLOC_FAILINGALLOCATION_H
 
+#include <cstddef>
+
 // Replaces the global operator new of the test program so that a chosen
 // allocation throws std::bad_alloc, for testing what out-of-memory leaves
 // behind. Single-threaded use only.
@@ -15,6 +17,10 @@ void disarm();
 
 // True once the armed allocation has thrown.
 bool fired();
+
+// From now on every request for more than `bytes` throws std::bad_alloc, as on
+// a machine with no more memory to give; SIZE_MAX lifts the limit.
+void refuseAbove(std::size_t bytes);
 
 }  // namespace failing_allocation
 
