@@ -133,6 +133,7 @@ void segmentJavaArrays(JNIEnv* env, jbyteArray image, jbyteArray mask, jbyteArra
               ("segment(): " + std::string(missing) + " is null").c_str());
     return;
   }
+  // checkedPixelCount() guarantees 3 * pixelCount <= INT_MAX.
   const int pixelCount = checkedPixelCount(width, height);
   const struct {
     jbyteArray array;
