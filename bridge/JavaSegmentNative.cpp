@@ -20,6 +20,7 @@ void segmentJavaArrays(JNIEnv* env, jbyteArray image, jbyteArray mask, jbyteArra
   bridge::requireArray(env, image, function, "image");
   bridge::requireArray(env, mask, function, "mask");
   bridge::requireArray(env, output, function, "output");
+  // checkedPixelCount() guarantees 3 * pixelCount <= INT_MAX.
   const int pixelCount = bridge::checkedPixelCount(function, width, height);
   bridge::requireLength(env, image, 3 * pixelCount, function, "image", width, height);
   bridge::requireLength(env, mask, pixelCount, function, "mask", width, height);

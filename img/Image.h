@@ -39,10 +39,13 @@ class Image {
       throw std::invalid_argument("img::Image: negative size " + std::to_string(width) + " x " +
                                   std::to_string(height));
     }
+    // Both sides are below 2^31, so the product is exact in 64 bits.
     const unsigned long long size = static_cast<unsigned long long>(width) * height;
     if (size > std::numeric_limits<unsigned>::max()) {
       throw std::invalid_argument("img::Image: " + std::to_string(width) + " x " +
-                                  std::to_string(height) + " elements do not fit in 32 bits");
+                                  std::to_string(height) + " is " + std::to_string(size) +
+                                  " elements, more than " +
+                                  std::to_string(std::numeric_limits<unsigned>::max()));
     }
     return static_cast<unsigned>(size);
   }

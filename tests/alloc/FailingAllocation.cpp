@@ -1,5 +1,6 @@
 #include "FailingAllocation.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -7,9 +8,11 @@ namespace {
 
 long remaining = -1;  // allocations left before the failing one; -1: none fails
 bool failed = false;
+std::size_t largest = SIZE_MAX;  // larger requests throw
 
 // `alignment` 0 is the default alignment of operator new.
 void* allocate(std::size_t size, std::size_t alignment = 0) {
+  if (size > largest) throw std::bad_alloc();
   if (remaining == 0) {
     remaining = -1;
     failed = true;
@@ -39,6 +42,10 @@ void disarm() {
 
 bool fired() {
   return failed;
+}
+
+void refuseAbove(std::size_t bytes) {
+  largest = bytes;
 }
 
 }  // namespace failing_allocation

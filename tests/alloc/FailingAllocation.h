@@ -1,6 +1,9 @@
 #ifndef TESTS_ALLOC_FAILINGALLOCATION_H
 #define TESTS_ALLOC_FAILINGALLOCATION_H
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <new>
 
 // Replaces the global operator new of the test program so that a chosen
@@ -18,23 +21,36 @@ void disarm();
 // True once the armed allocation has thrown.
 bool fired();
 
-// Runs `attempt` with allocation k failing, for k = 0, 1, ... until it
-// succeeds, and `afterFailure` after every failed attempt. Returns the number
-// of allocations the attempt makes.
+// From now on every request for more than `bytes` throws std::bad_alloc, as on
+// a machine with no more memory to give; SIZE_MAX lifts the limit.
+void refuseAbove(std::size_t bytes);
+
+// Runs `attempt` with allocation k failing, for k = 0, 1, ... until an attempt
+// makes fewer than k + 1 allocations and so completes, and `afterFailure`
+// after every failed attempt. Each bad_alloc must come from the armed
+// allocation, and an attempt that completes although its allocation failed
+// has swallowed the failure: both fail the test. Returns the number of
+// allocations the attempt makes.
 template <typename Attempt, typename AfterFailure>
 long failEachAllocation(Attempt attempt, AfterFailure afterFailure) {
-  for (long k = 0;; ++k) {
-    failing_allocation::failAfter(k);
+  constexpr long limit = 100000;
+  for (long k = 0; k < limit; ++k) {
+    failAfter(k);
     bool threw = false;
     try {
       attempt();
     } catch (const std::bad_alloc&) {
       threw = true;
     }
-    failing_allocation::disarm();
-    if (!threw) return k;
+    const bool armedFailed = fired();
+    disarm();
+    if (!threw && !armedFailed) return k;
+    EXPECT_TRUE(threw) << "allocation " << k << " failed, yet the attempt completed";
+    EXPECT_TRUE(armedFailed) << "bad_alloc at attempt " << k << ", not from the failed allocation";
     afterFailure(k);
   }
+  ADD_FAILURE() << "still failing after " << limit << " allocations";
+  return limit;
 }
 
 }  // namespace failing_allocation

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <new>
+#include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "FailingAllocation.h"
@@ -69,64 +72,117 @@ TEST(OutOfMemory, FailedDetachKeepsSharingTheOldBlock) {
   EXPECT_EQ(a.getRefCount(), 1);
 }
 
+// A 23 x 17 image of pseudo-random grey values: large enough for the queue
+// and the member lists to grow several times during a run.
+template <typename T>
+img::Image<T> mottledImage() {
+  std::vector<double> values(23 * 17);
+  std::mt19937 random(5);
+  for (double& v : values)
+    v = static_cast<double>(random() % 64);
+  return srgtest::greyImage<T>(23, 17, values);
+}
+
+template <typename T>
+void seedThreeGroups(SRG<T>& srg) {
+  for (int g = 0; g < 3; ++g)
+    srg.addSeedGroup();
+  srg.addSeed(0, 0, 0);
+  srg.addSeed(1, 22, 16);
+  srg.addSeed(1, 21, 16);
+  srg.addSeed(2, 11, 8);
+}
+
 template <typename T>
 class OutOfMemoryRun : public ::testing::Test {};
 TYPED_TEST_SUITE(OutOfMemoryRun, srgtest::PixelTypes, srgtest::PixelTypeNames);
 
 // A run that runs out of memory at any point leaves the engine as before its
 // first run (no half-grown result to mistake for a finished one), keeps the
-// seeds, and the next run gives the same result as a fresh engine.
+// seeds, and the next run gives the same result as a fresh engine; in both
+// modes.
 TYPED_TEST(OutOfMemoryRun, FailedRunLeavesNoResultAndTheNextRunWorks) {
   using T = TypeParam;
-  const img::Image<T> image =
-      srgtest::greyImage<T>(5, 4, {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4});
-  auto seed = [](SRG<T>& srg) {
-    srg.addSeedGroup();
-    srg.addSeedGroup();
-    srg.addSeed(0, 0, 0);
-    srg.addSeed(1, 4, 3);
-    srg.addSeed(1, 3, 3);
-  };
-  SRG<T> fresh;
-  seed(fresh);
-  fresh.processImage(image, false);
+  const img::Image<T> image = mottledImage<T>();
+  for (bool boundaries : {false, true}) {
+    SCOPED_TRACE(boundaries ? "boundary mode" : "nearest-value mode");
+    SRG<T> fresh;
+    seedThreeGroups(fresh);
+    fresh.processImage(image, boundaries);
 
-  SRG<T> srg;
-  seed(srg);
-  srg.processImage(image, false);
-  const long allocations =
-      failEachAllocation([&] { srg.processImage(image, false); },
-                         [&](long k) {
-                           SCOPED_TRACE(k);
-                           EXPECT_EQ(srg.getRegionCount(), 0);
-                           EXPECT_EQ(srg.getLabelTesselation().getSize(), 0u);
-                           EXPECT_EQ(srg.getColorTesselation().getSize(), 0u);
-                           EXPECT_EQ(srg.getContours().getSize(), 0u);
-                           EXPECT_THROW(srg.getPixelCount(0), std::out_of_range);
-                           EXPECT_EQ(srg.getSeedCount(), 3);
-                         });
-  EXPECT_GT(allocations, 5);
-  srgtest::expectSameOutcome(srgtest::outcomeOf(srg), srgtest::outcomeOf(fresh));
+    SRG<T> srg;
+    seedThreeGroups(srg);
+    srg.processImage(image, boundaries);
+    const long allocations =
+        failEachAllocation([&] { srg.processImage(image, boundaries); },
+                           [&](long k) {
+                             SCOPED_TRACE(k);
+                             EXPECT_EQ(srg.getRegionCount(), 0);
+                             EXPECT_EQ(srg.getLabelTesselation().getSize(), 0u);
+                             EXPECT_EQ(srg.getColorTesselation().getSize(), 0u);
+                             EXPECT_EQ(srg.getContours().getSize(), 0u);
+                             EXPECT_THROW(srg.getPixelCount(0), std::out_of_range);
+                             EXPECT_EQ(srg.getSeedCount(), 4);
+                           });
+    // Failures were injected at all: a run allocates at least its grid and
+    // its regions (valgrind, for one, bypasses the replaced operator new).
+    EXPECT_GT(allocations, 1);
+    srgtest::expectSameOutcome(srgtest::outcomeOf(srg), srgtest::outcomeOf(fresh));
+  }
 }
 
+// A getter that runs out of memory throws and changes nothing: the result
+// reads the same afterwards. getPixel builds its member map on first use, so
+// each attempt there starts without one.
+TYPED_TEST(OutOfMemoryRun, FailedGetterLeavesTheResultAsItWas) {
+  using T = TypeParam;
+  const img::Image<T> image = mottledImage<T>();
+  SRG<T> fresh;
+  seedThreeGroups(fresh);
+  fresh.processImage(image, true);
+  const srgtest::Outcome<T> expected = srgtest::outcomeOf(fresh);
+
+  SRG<T> srg;
+  seedThreeGroups(srg);
+  srg.processImage(image, true);
+  const std::vector<int> labels = srgtest::labelsOf(srg);
+  auto unchanged = [&](long k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(srgtest::labelsOf(srg), labels);
+    EXPECT_EQ(srg.getPixelCount(2), static_cast<int>(expected.members[2].size()));
+  };
+  EXPECT_GT(failEachAllocation([&] { srg.getLabelTesselation(); }, unchanged), 0);
+  EXPECT_GT(failEachAllocation([&] { srg.getColorTesselation(); }, unchanged), 0);
+  EXPECT_GT(failEachAllocation([&] { srg.getContours(); }, unchanged), 0);
+  const long mapAllocations =
+      failEachAllocation([&] { EXPECT_EQ(srg.getPixel(2, 1), expected.members[2][1]); }, unchanged);
+  EXPECT_GT(mapAllocations, 0);
+  srgtest::expectSameOutcome(srgtest::outcomeOf(srg), expected);
+}
+
+// segment() fails at each allocation of every mode with the output untouched,
+// and once memory suffices writes the labels an unhindered call writes.
 TEST(OutOfMemory, FailedSegmentLeavesTheOutputUntouched) {
-  const int width = 4, height = 3;
-  std::vector<unsigned char> image(3 * width * height);
+  const int width = 19, height = 13, pixels = width * height;
+  std::vector<unsigned char> image(3 * pixels);
   for (std::size_t i = 0; i < image.size(); ++i)
-    image[i] = static_cast<unsigned char>(i * 19);
-  std::vector<unsigned char> mask(width * height, 0);
+    image[i] = static_cast<unsigned char>(i * 19 % 251);
+  std::vector<unsigned char> mask(pixels, 0);
   mask[0] = 1;
-  mask[11] = 2;
-  for (int mode : {0, 1, 2}) {
-    std::vector<unsigned char> output(width * height, 0x5a);
-    failEachAllocation(
+  mask[pixels - 1] = 2;
+  mask[pixels / 2] = 2;
+  for (int mode : {luvMode, rgbMode, greyMode}) {
+    SCOPED_TRACE(mode);
+    std::vector<unsigned char> expected(pixels);
+    segment(image.data(), mask.data(), expected.data(), width, height, mode);
+    std::vector<unsigned char> output(pixels, 0x5a);
+    const long allocations = failEachAllocation(
         [&] { segment(image.data(), mask.data(), output.data(), width, height, mode); },
         [&](long k) {
-          EXPECT_EQ(output, std::vector<unsigned char>(width * height, 0x5a))
-              << "mode " << mode << ", allocation " << k;
+          EXPECT_EQ(output, std::vector<unsigned char>(pixels, 0x5a)) << "allocation " << k;
         });
-    for (unsigned char label : output)
-      EXPECT_TRUE(label == 1 || label == 2) << "mode " << mode;
+    EXPECT_GT(allocations, 2);  // the packed image, the engine image, the labels
+    EXPECT_EQ(output, expected);
   }
 }
 

@@ -53,6 +53,10 @@ public final class SrgSegmenter {
    *
    * <p>All arrays are row-major, row 0 first; pixel (x, y) has index {@code i = y * width + x}.
    *
+   * <p>The same array may be passed as an input and as the output (for example {@code image} as
+   * {@code output}): the inputs are copied in before anything is written, so the labels are those
+   * of separate arrays, and only the first {@code width * height} bytes of the output change.
+   *
    * @param image packed RGB, at least {@code 3 * width * height} bytes: pixel i is red {@code
    *     image[3 * i]}, green {@code image[3 * i + 1]}, blue {@code image[3 * i + 2]}, each byte
    *     taken as unsigned (0 to 255). Never written.
