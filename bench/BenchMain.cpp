@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // srg_bench: the synthetic engine benchmarks, then, when the photo is found,
 // the photo, throughput and seed-group benchmarks, and a summary at the end.
 // Google Benchmark's flags apply; --photos=DIR names the photo folder.

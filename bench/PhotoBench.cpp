@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // segment() in each colour mode, and cv::watershed as the peer, on the photo
 // at its own size and resized to 1024 x 1024 and 4096 x 4096. Both get the
 // same picture bytes and the same seeds. Reports the time of one call, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 #ifndef BENCH_PHOTOSET_H
 #define BENCH_PHOTOSET_H
 

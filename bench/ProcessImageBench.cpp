@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // processImage in nearest-value mode (markBoundaries false) for the three
 // pixel types, on synthetic smooth and noisy pictures of 1 and 16 megapixels,
 // with two seed groups. Reports the time of one run, the time per pixel and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // How the number of seed groups weighs on the engine: processImage in
 // nearest-value mode on the photo as L*u*v*, with 1, 2, 100 and 10,000
 // groups of one seed pixel each, spread over the picture on a lattice.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // A batch server's view: N threads call segment() at once, each on its own
 // output, on the photo at 1024 x 1024 in L*u*v* mode. One iteration is one
 // call per thread; reports the wall time of an iteration and the images

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // The JNI method behind SrgSegmenter.segmentMarkers: checks what only Java can
 // get wrong (null and short arrays), copies the arrays in, runs
 // segmentMarkers() with the listener as its progress callback, and copies the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+# SPDX-License-Identifier: Apache-2.0
+
 # Installs the library, its public headers (under include/tarnex-srg, so that
 # consumers keep writing #include "engine/SRG.h"), the jars (with the Java
 # side), the CMake package TarnexSrg with the target tarnex::srg, and the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+# SPDX-License-Identifier: Apache-2.0
+
 # FindJNI and FindJava only look in JAVA_HOME, so derive it from the javac on
 # PATH when neither the cache nor the environment names one.
 if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+# SPDX-License-Identifier: Apache-2.0
+
 # SRG_NATIVE_PLATFORM: the folder native/<os>-<arch>/ of the jar that holds
 # the native library for the platform being built. The names are normalised
 # as tarnex.segment.algorithm.NativeLibrary normalises os.name and os.arch

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+# SPDX-License-Identifier: Apache-2.0
+
 # Java compiler, add_jar and the warning flags, for every directory that
 # builds a jar (UseJava's settings are scoped to the including directory).
 # Class files target Java 11 whatever JDK builds them.

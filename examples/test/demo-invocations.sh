@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+# SPDX-License-Identifier: Apache-2.0
 # Runs the demo as a user would. Each bad invocation must print one line on
 # stderr, nothing on stdout, exit with 1 and write no output; a good one
 # writes the result.

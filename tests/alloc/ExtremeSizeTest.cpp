@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // Widths and heights at the edges of int arithmetic, every one against every
 // other, through each layer that takes a size. Buffers end right before an
 // inaccessible page, and memory is capped, so a size check that overflows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // segmentMarkers(): labels and mean colours against the engine and segment(),
 // many groups, progress, and the calls it refuses.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // Several threads calling segment() at once, each on its own buffers, get the
 // bytes that the same calls give one at a time. Built alone under
 // ThreadSanitizer by the tsan preset, where any shared state the calls touch

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 #ifndef TESTS_ENGINE_ENGINETESTSUPPORT_H
 #define TESTS_ENGINE_ENGINETESTSUPPORT_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // Every result of the engine on many small, tie-heavy images (plateaus of few
 // values, repeated seeds, pixels seeded for several groups, groups without
 // seeds, a few values that are not numbers or are huge, second runs on

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // The progress callback of SRG::processImage(): what it is told, that it
 // changes no result, and what cancelling or throwing leaves.
 

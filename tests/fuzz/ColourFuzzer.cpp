@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // Colour conversion on any input. The bytes, read as packed RGB, must survive
 // to_rgb(to_luv(c)) exactly; the same bytes, read as raw L*u*v* doubles (not
 // numbers, infinities and huge values included), must convert back without

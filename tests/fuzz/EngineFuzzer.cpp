@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // SRG<T> through its public interface only: any number of groups, seeds in
 // and out of range (up to where unsigned and int arithmetic wrap), both
 // modes, values that are not numbers, infinite or huge, a second run on

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // segment() with width, height and mode taken whole from the input, and the
 // image and mask bytes after them. A size that segment() must accept is folded
 // into a small one and gets buffers of exactly the promised length; any other

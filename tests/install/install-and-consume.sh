@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+# SPDX-License-Identifier: Apache-2.0
 # Usage: install-and-consume.sh SOURCE_DIR BUILD_DIR WORK_DIR CXX JAVAC JAVA
 set -euo pipefail
 source_dir=$1 build_dir=$2 work=$3 cxx=$4 javac=$5 java=$6

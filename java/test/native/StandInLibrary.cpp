@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // Stand-ins for a native library of another version, for the tests that the
 // loader refuses them: built with REPORTED_VERSION it reports that version,
 // built without it reports none, as libraries before 0.2.0 did.

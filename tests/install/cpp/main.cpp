@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
 // Uses the installed headers and library: the engine on a grey image, the
 // byte-buffer entry point, and the version. EXPECTED_VERSION is the version
 // the build system found. Exits with 0 when all agree.
