@@ -20,7 +20,7 @@ import tarnex.segment.algorithm.SrgSegmenter;
 public final class JniBench {
   private JniBench() {}
 
-  public static void main(String[] args) throws IOException {
+  public static void main(String[] args) throws IOException, DemoError {
     if (args.length < 1 || args.length > 2) {
       System.err.println("usage: JniBench PHOTO_FOLDER [RUNS]");
       System.exit(2);
@@ -34,7 +34,7 @@ public final class JniBench {
       throw new IOException("oi-seeds.png is not the size of oi.png");
     }
     byte[] rgb = PackedRgb.of(picture);
-    byte[] mask = SeedMask.of(painted);
+    byte[] mask = byteMask(SeedMask.read(painted, "oi-seeds.png").markers);
     byte[] labels = new byte[width * height];
 
     SrgSegmenter.segment(rgb, mask, labels, width, height, SrgSegmenter.MODE_LUV);
@@ -53,6 +53,18 @@ public final class JniBench {
         "JNI segment, L*u*v*, %dx%d, %d runs: best %.1f ms, median %.1f ms (%d pixels in group"
             + " 1)%n",
         width, height, runs, ms[0], ms[runs / 2], groupOne);
+  }
+
+  /** The demo's markers of a red-and-blue seed picture as segment()'s mask bytes. */
+  private static byte[] byteMask(int[] markers) throws IOException {
+    byte[] mask = new byte[markers.length];
+    for (int i = 0; i < markers.length; i++) {
+      if (markers[i] > 2) {
+        throw new IOException("oi-seeds.png holds colours other than red and blue");
+      }
+      mask[i] = (byte) markers[i];
+    }
+    return mask;
   }
 
   private static BufferedImage read(File file) throws IOException {
