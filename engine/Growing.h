@@ -35,7 +35,7 @@ class Growing {
   // labelled neighbours all belong to one region joins it without measuring
   // them.
   Growing(const T* values, int* labels, int width, int height, Region<T>* regions,
-          bool markBoundaries, bool ordinary, std::vector<std::uint32_t>& joined)
+          bool markBoundaries, bool ordinary, img::detail::BlockVector<std::uint32_t>& joined)
       : values(values),
         labels(labels),
         width(width),
@@ -167,7 +167,7 @@ class Growing {
   Region<T>* regions;
   bool markBoundaries;
   bool trustOneLabel;
-  std::vector<std::uint32_t>& joined;
+  img::detail::BlockVector<std::uint32_t>& joined;
   // A key as the queue holds it. Adding +0.0 turns -0.0 into +0.0 and leaves
   // every other key as it is; the two compare equal either way.
   static Key keyOf(double d) {

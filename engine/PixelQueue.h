@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "img/BlockMemory.h"
 
@@ -50,24 +52,26 @@ class PixelQueue {
     const std::size_t n = --count;
     if (n == 0) return top;
     // In slots, entry i is slot i + 1: slot h has the children 2h and 2h + 1
-    // and the parent h / 2.
-    Entry* const slot = slots.get();
-    std::size_t hole = 1;
-    while (2 * hole < n) {
+    // and the parent h / 2. The walk counts in bytes, where the children of
+    // the slot at byte b start at byte 2b.
+    char* const base = reinterpret_cast<char*>(slots.get());
+    const std::size_t end = n * sizeof(Entry);
+    std::size_t hole = sizeof(Entry);
+    while (2 * hole < end) {
       const std::size_t left = 2 * hole;
-      prefetch(8 * left);
-      prefetch(8 * left + 4);
-      prefetch(8 * left + 8);
-      prefetch(8 * left + 12);
-      const std::size_t child = left + !(slot[left + 1].key > slot[left].key);
-      slot[hole] = slot[child];
+      prefetch(base, 8 * left);
+      prefetch(base, 8 * left + 64);
+      prefetch(base, 8 * left + 128);
+      prefetch(base, 8 * left + 192);
+      const std::size_t child = smallerChild(base, left);
+      std::memcpy(base + hole, base + child, sizeof(Entry));
       hole = child;
     }
-    if (2 * hole == n) {
-      slot[hole] = slot[2 * hole];
-      hole = 2 * hole;
+    if (2 * hole == end) {
+      std::memcpy(base + hole, base + end, sizeof(Entry));
+      hole = end;
     }
-    siftUp(hole, last);
+    siftUp(hole / sizeof(Entry), last);
     return top;
   }
 
@@ -88,11 +92,33 @@ class PixelQueue {
     slots[hole] = v;
   }
 
-  // The slot may lie past the end: only its address is computed, and a
+  // The byte offset of the child the walk takes from the pair at byte
+  // `left`: the right one unless its key is the greater. The walk is one
+  // chain of dependent loads, so the choice is a conditional move, the
+  // shortest link; compilers tend to turn it into an unpredictable branch.
+  static std::size_t smallerChild(const char* base, std::size_t left) noexcept {
+    const std::size_t right = left + sizeof(Entry);
+    Key l, r;
+    std::memcpy(&l, base + left, sizeof l);
+    std::memcpy(&r, base + right, sizeof r);
+#if defined(__x86_64__) && defined(__GNUC__)
+    if constexpr (std::is_same_v<Key, std::uint64_t>) {
+      std::size_t child = left;
+      __asm__("cmp %[l], %[r]\n\tcmovbe %[right], %[child]"
+              : [child] "+r"(child)
+              : [l] "r"(l), [r] "r"(r), [right] "r"(right)
+              : "cc");
+      return child;
+    }
+#endif
+    return left + sizeof(Entry) * !(r > l);
+  }
+
+  // The byte may lie past the end: only its address is computed, and a
   // prefetch never faults.
-  void prefetch(std::size_t slot) const noexcept {
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(slots.get()) +
-                                                     slot * sizeof(Entry)));
+  static void prefetch(const char* base, std::size_t byte) noexcept {
+    __builtin_prefetch(
+        reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(base) + byte));
   }
 
   void grow() {

@@ -126,7 +126,7 @@ void SRG<T>::initPixels() {
 template <typename T>
 void SRG<T>::deinitPixels() {
   labels.reset();
-  std::vector<std::uint32_t>().swap(grown);
+  img::detail::BlockVector<std::uint32_t>().swap(grown);
 }
 
 // Places the seeds in insertion order (a pixel seeded for several groups
@@ -202,7 +202,7 @@ void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
 
 template <typename T>
 img::Image<int> SRG<T>::getLabelTesselation() {
-  img::Image<int> out(width, height, 0);
+  img::Image<int> out(width, height, img::forOverwrite);
   int* label = out.getWritableData();
   for (int i = 0; i < pixelCount; ++i)
     label[i] = labels[i] == srg::queued ? static_cast<int>(srg::unassigned) : labels[i];
@@ -227,7 +227,7 @@ img::Image<T> SRG<T>::getColorTesselation() {
 
 template <typename T>
 img::Image<unsigned char> SRG<T>::getContours() {
-  img::Image<unsigned char> mask(width, height);
+  img::Image<unsigned char> mask(width, height, img::forOverwrite);
   unsigned char* out = mask.getWritableData();
   for (int i = 0; i < pixelCount; ++i)
     out[i] = labels[i] == srg::boundary;

@@ -152,7 +152,7 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   // Per pixel, row-major: its region, or a state of srg::Label.
   img::detail::BlockPtr<int> labels;
   // The pixels that joined a region while growing, in joining order.
-  std::vector<std::uint32_t> grown;
+  img::detail::BlockVector<std::uint32_t> grown;
   // The seeded pixels of the last run, region by region, each region's in the
   // order its seeds were added: the first members of every region.
   std::vector<std::uint32_t> seedMembers;

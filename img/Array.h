@@ -13,6 +13,11 @@
 
 namespace img {
 
+// Asks a container for elements left uninitialised, for a caller that writes
+// every element before anything reads it: it saves a pass over the memory.
+struct ForOverwrite {};
+inline constexpr ForOverwrite forOverwrite{};
+
 // A reference-counted, copy-on-write block of elements.
 //
 // Copies share one element block; a write through getWritableData() gives the
@@ -30,14 +35,10 @@ class Array {
   Array() noexcept = default;
 
   // A new block of `size` value-initialised elements (zero for scalars).
-  explicit Array(unsigned size) : handle(new Buffer*(nullptr)) {
-    try {
-      *handle = newBuffer(size);
-    } catch (...) {
-      delete handle;
-      throw;
-    }
-  }
+  explicit Array(unsigned size) : Array(size, true) {}
+
+  // A new block of `size` uninitialised elements; see ForOverwrite.
+  Array(unsigned size, ForOverwrite) : Array(size, false) {}
 
   Array(const Array& other) : handle(other.handle ? new Buffer*(*other.handle) : nullptr) {
     if (handle) ++(*handle)->refs;
@@ -81,7 +82,7 @@ class Array {
     if (!handle) return nullptr;
     Buffer* shared = *handle;
     if (shared->refs != 1) {
-      Buffer* own = newBuffer(shared->size);
+      Buffer* own = newBuffer(shared->size, false);
       std::memcpy(own->data, shared->data, sizeof(T) * shared->size);
       --shared->refs;
       *handle = own;
@@ -90,6 +91,15 @@ class Array {
   }
 
  private:
+  Array(unsigned size, bool initialise) : handle(new Buffer*(nullptr)) {
+    try {
+      *handle = newBuffer(size, initialise);
+    } catch (...) {
+      delete handle;
+      throw;
+    }
+  }
+
   struct Buffer {
     int refs;
     unsigned size;
@@ -98,9 +108,9 @@ class Array {
 
   static std::size_t bytesOf(unsigned size) noexcept { return sizeof(T) * std::size_t{size}; }
 
-  static Buffer* newBuffer(unsigned size) {
+  static Buffer* newBuffer(unsigned size, bool initialise) {
     T* data = static_cast<T*>(detail::allocateBlock(bytesOf(size)));
-    std::uninitialized_value_construct_n(data, size);
+    if (initialise) std::uninitialized_value_construct_n(data, size);
     try {
       return new Buffer{1, size, data};
     } catch (...) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -56,6 +57,26 @@ BlockPtr<T> allocateElements(std::size_t count) {
   const std::size_t bytes = sizeof(T) * count;
   return BlockPtr<T>(static_cast<T*>(allocateBlock(bytes)), BlockDelete{bytes});
 }
+
+// A standard allocator over the same blocks, for vectors that grow to image
+// size.
+template <typename T>
+struct BlockAllocator {
+  using value_type = T;
+
+  BlockAllocator() noexcept = default;
+  template <typename U>
+  BlockAllocator(const BlockAllocator<U>&) noexcept {}
+
+  T* allocate(std::size_t count) { return static_cast<T*>(allocateBlock(sizeof(T) * count)); }
+  void deallocate(T* block, std::size_t count) noexcept { freeBlock(block, sizeof(T) * count); }
+
+  friend bool operator==(const BlockAllocator&, const BlockAllocator&) noexcept { return true; }
+  friend bool operator!=(const BlockAllocator&, const BlockAllocator&) noexcept { return false; }
+};
+
+template <typename T>
+using BlockVector = std::vector<T, BlockAllocator<T>>;
 
 }  // namespace detail
 }  // namespace img

@@ -23,7 +23,11 @@ class Image {
   Image(int width, int height)
       : elements(checkedSize(width, height)), width(width), height(height) {}
 
-  Image(int width, int height, const T& value) : Image(width, height) {
+  // Elements left uninitialised; see ForOverwrite.
+  Image(int width, int height, ForOverwrite)
+      : elements(checkedSize(width, height), forOverwrite), width(width), height(height) {}
+
+  Image(int width, int height, const T& value) : Image(width, height, forOverwrite) {
     T* data = elements.getWritableData();
     for (unsigned i = 0, n = elements.getSize(); i < n; ++i)
       data[i] = value;

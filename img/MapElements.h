@@ -12,12 +12,12 @@ namespace detail {
 
 template <typename Out, typename In>
 Array<Out> sameShape(const Array<In>& in) {
-  return Array<Out>(in.getSize());
+  return Array<Out>(in.getSize(), forOverwrite);
 }
 
 template <typename Out, typename In>
 Image<Out> sameShape(const Image<In>& in) {
-  return Image<Out>(in.getWidth(), in.getHeight());
+  return Image<Out>(in.getWidth(), in.getHeight(), forOverwrite);
 }
 
 }  // namespace detail
