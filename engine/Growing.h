@@ -27,14 +27,15 @@ namespace srg {
 // needed. Pixels that join a region are appended to `joined` in joining
 // order. Key is the queue's key type (see PixelQueue): std::uint64_t only
 // when `ordinary` holds, since then every key is a number of at least 0.
-template <typename T, typename Key>
+// LabelInt is the integer type the labels are stored in (see LabelGrid).
+template <typename T, typename Key, typename LabelInt>
 class Growing {
  public:
   // `ordinary` promises that every distance between two of the image's values
   // is a number below DBL_MAX, so that in nearest-value mode a pixel whose
   // labelled neighbours all belong to one region joins it without measuring
   // them.
-  Growing(const T* values, int* labels, int width, int height, Region<T>* regions,
+  Growing(const T* values, LabelInt* labels, int width, int height, Region<T>* regions,
           bool markBoundaries, bool ordinary, img::detail::BlockVector<std::uint32_t>& joined)
       : values(values),
         labels(labels),
@@ -83,11 +84,11 @@ class Growing {
       r = markBoundaries ? static_cast<int>(boundary) : nearestRegion(p, around);
     }
     if (r == boundary) {
-      labels[p] = boundary;
+      labels[p] = static_cast<LabelInt>(boundary);
       return;
     }
     if (r < 0) return;  // nothing to join: p stays unassigned
-    labels[p] = r;
+    labels[p] = static_cast<LabelInt>(r);
     regions[r].add(values[p]);
     joined.push_back(p);
     queueNeighbours(p, around, regions[r].mean);
@@ -99,7 +100,7 @@ class Growing {
     for (int k = 0; k < around.count; ++k) {
       const std::uint32_t n = p + around[k];
       if (labels[n] != unassigned) continue;
-      labels[n] = queued;
+      labels[n] = static_cast<LabelInt>(queued);
       queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(values[n], mean))), n);
     }
   }
@@ -151,14 +152,14 @@ class Growing {
     };
     for (const std::ptrdiff_t row : {-static_cast<std::ptrdiff_t>(width), std::ptrdiff_t{0},
                                      static_cast<std::ptrdiff_t>(width)}) {
-      fetch(labels, row - 1, sizeof(int));
+      fetch(labels, row - 1, sizeof(LabelInt));
       fetch(values, row - 1, sizeof(T));
       fetch(values, row + 1, sizeof(T));
     }
   }
 
   const T* values;
-  int* labels;
+  LabelInt* labels;
   int width;
   Neighbourhood neighbourhood;
   // Grids narrower or lower than 2 leave out some of a class's directions, so

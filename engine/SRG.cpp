@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "engine/Growing.h"
 #include "engine/Labels.h"
@@ -118,8 +119,7 @@ void SRG<T>::releaseRun() {
 
 template <typename T>
 void SRG<T>::initPixels() {
-  labels = img::detail::allocateElements<int>(static_cast<std::size_t>(pixelCount));
-  std::fill_n(labels.get(), pixelCount, srg::unassigned);
+  labels.allocate(static_cast<std::size_t>(pixelCount), getSeedGroupCount());
   grown.reserve(static_cast<std::size_t>(pixelCount));
 }
 
@@ -138,15 +138,19 @@ int SRG<T>::initRegions() {
   regionCount = getSeedGroupCount();
   regions.reset(new srg::Region<T>[regionCount]);
   const T* values = image.getData();
-  int seeded = 0;
-  for (const Seed& seed : seeds) {
-    const std::uint32_t at = seed.y * static_cast<std::uint32_t>(width) + seed.x;
-    seeded += labels[at] == srg::unassigned;
-    labels[at] = static_cast<int>(seed.group);
-    srg::Region<T>& region = regions[seed.group];
-    region.add(values[at]);
-    ++region.seedCount;
-  }
+  const int seeded = labels.visit([this, values](auto* label) {
+    using LabelInt = std::remove_pointer_t<decltype(label)>;
+    int distinct = 0;
+    for (const Seed& seed : seeds) {
+      const std::uint32_t at = seed.y * static_cast<std::uint32_t>(width) + seed.x;
+      distinct += label[at] == srg::unassigned;
+      label[at] = static_cast<LabelInt>(seed.group);
+      srg::Region<T>& region = regions[seed.group];
+      region.add(values[at]);
+      ++region.seedCount;
+    }
+    return distinct;
+  });
   std::vector<std::size_t> next(static_cast<std::size_t>(regionCount));
   for (int r = 1; r < regionCount; ++r)
     next[r] = next[r - 1] + regions[r - 1].seedCount;
@@ -179,14 +183,16 @@ bool allOrdinary(const T* values, int count) {
 template <typename T>
 template <typename Key>
 void SRG<T>::growRegions(srg::ProgressReport& report, bool ordinary) {
-  srg::Growing<T, Key> growing(image.getData(), labels.get(), width, height, regions.get(),
-                               markBoundaries, ordinary, grown);
-  std::size_t member = 0;
-  for (int r = 0; r < regionCount; ++r) {
-    for (unsigned i = 0; i < regions[r].seedCount; ++i)
-      growing.queueNeighboursOf(seedMembers[member++], regions[r].mean);
-  }
-  growing.grow(report);
+  labels.visit([&](auto* label) {
+    srg::Growing<T, Key, std::remove_pointer_t<decltype(label)>> growing(
+        image.getData(), label, width, height, regions.get(), markBoundaries, ordinary, grown);
+    std::size_t member = 0;
+    for (int r = 0; r < regionCount; ++r) {
+      for (unsigned i = 0; i < regions[r].seedCount; ++i)
+        growing.queueNeighboursOf(seedMembers[member++], regions[r].mean);
+    }
+    growing.grow(report);
+  });
 }
 
 // With ordinary values only, every key is a number of at least 0, and the
@@ -203,9 +209,11 @@ void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
 template <typename T>
 img::Image<int> SRG<T>::getLabelTesselation() {
   img::Image<int> out(width, height, img::forOverwrite);
-  int* label = out.getWritableData();
-  for (int i = 0; i < pixelCount; ++i)
-    label[i] = labels[i] == srg::queued ? static_cast<int>(srg::unassigned) : labels[i];
+  int* shown = out.getWritableData();
+  labels.visit([this, shown](const auto* label) {
+    for (int i = 0; i < pixelCount; ++i)
+      shown[i] = label[i] == srg::queued ? static_cast<int>(srg::unassigned) : label[i];
+  });
   return out;
 }
 
@@ -215,8 +223,10 @@ template <typename T>
 img::Image<T> SRG<T>::getColorTesselation() {
   img::Image<T> colours(width, height, T{});
   T* out = colours.getWritableData();
-  for (const std::uint32_t p : grown)
-    out[p] = regions[labels[p]].mean;
+  labels.visit([this, out](const auto* label) {
+    for (const std::uint32_t p : grown)
+      out[p] = regions[label[p]].mean;
+  });
   std::size_t member = 0;
   for (int r = 0; r < regionCount; ++r) {
     for (unsigned i = 0; i < regions[r].seedCount; ++i)
@@ -229,8 +239,10 @@ template <typename T>
 img::Image<unsigned char> SRG<T>::getContours() {
   img::Image<unsigned char> mask(width, height, img::forOverwrite);
   unsigned char* out = mask.getWritableData();
-  for (int i = 0; i < pixelCount; ++i)
-    out[i] = labels[i] == srg::boundary;
+  labels.visit([this, out](const auto* label) {
+    for (int i = 0; i < pixelCount; ++i)
+      out[i] = label[i] == srg::boundary;
+  });
   return mask;
 }
 
@@ -282,8 +294,10 @@ void SRG<T>::initRPMap() {
     for (unsigned i = 0; i < regions[r].seedCount; ++i)
       map[r].push_back(at(seedMembers[member++]));
   }
-  for (const std::uint32_t p : grown)
-    map[labels[p]].push_back(at(p));
+  labels.visit([this, &map, &at](const auto* label) {
+    for (const std::uint32_t p : grown)
+      map[label[p]].push_back(at(p));
+  });
   rpMap = std::move(map);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/LabelGrid.h"
 #include "engine/Region.h"
 #include "engine/RunProgress.h"
 #include "engine/SRGAlgorithm.h"
@@ -72,12 +73,13 @@
 // of memory), the engine is left as before its first run, seeds kept.
 //
 // Memory per pixel: besides the image it was given (shared, not copied; 4, 12
-// or 24 bytes per pixel for grey, RGB and L*u*v*), a run holds 4 bytes for the
-// label and 4 for the joining order of every pixel, 16 bytes (32 at the
-// moment the queue doubles) for every pixel waiting in the queue, and 16
-// bytes per seed. On photographs the queue peaks at about a tenth of the
-// pixels, so a run needs about 10 bytes per pixel beyond its image. getPixel()
-// adds 8 bytes per member once; the result images belong to the caller.
+// or 24 bytes per pixel for grey, RGB and L*u*v*), a run holds for every
+// pixel its label (1 byte with up to 128 seed groups, else 4) and 4 bytes for
+// the joining order, 16 bytes (32 at the moment the queue doubles) for every
+// pixel waiting in the queue, and 16 bytes per seed. On photographs the queue
+// peaks at about a tenth of the pixels, so a run needs about 7 bytes per pixel
+// beyond its image (10 with more than 128 groups). getPixel() adds 8 bytes
+// per member once; the result images belong to the caller.
 //
 // One object per job, used by one thread at a time; objects are independent.
 namespace srg {
@@ -149,8 +151,7 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   int pixelCount = 0;
   std::unique_ptr<srg::Region<T>[]> regions;
   int regionCount = 0;
-  // Per pixel, row-major: its region, or a state of srg::Label.
-  img::detail::BlockPtr<int> labels;
+  srg::LabelGrid labels;
   // The pixels that joined a region while growing, in joining order.
   img::detail::BlockVector<std::uint32_t> grown;
   // The seeded pixels of the last run, region by region, each region's in the

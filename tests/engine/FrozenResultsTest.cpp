@@ -21,6 +21,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -171,8 +172,13 @@ std::vector<Placement> seedsFor(Sequence& random, int width, int height, int gro
   return seeds;
 }
 
+// The outcome of case `caseNumber`: one run, and in a quarter of the cases a
+// second one on another image. With `leadingGroups`, that many seedless
+// groups are declared first and the case's groups follow them; they must
+// change nothing but the region numbers.
 template <typename T>
-std::string caseDigest(std::uint64_t caseNumber, bool markBoundaries) {
+std::vector<Outcome<T>> caseOutcomes(std::uint64_t caseNumber, bool markBoundaries,
+                                     int leadingGroups = 0) {
   Sequence random(caseNumber * 7919 + 17);
   const bool special = random.chance(10);
   const int width = 1 + random.below(10), height = 1 + random.below(10);
@@ -181,23 +187,31 @@ std::string caseDigest(std::uint64_t caseNumber, bool markBoundaries) {
   const std::vector<Placement> seeds = seedsFor(random, width, height, groups);
 
   SRG<T> engine;
-  for (int g = 0; g < groups; ++g)
+  for (int g = 0; g < leadingGroups + groups; ++g)
     engine.addSeedGroup();
   for (const Placement& s : seeds) {
     if (groups == 0)
       engine.addSeed(s.x, s.y);
     else
-      engine.addSeed(s.group, s.x, s.y);
+      engine.addSeed(s.group + static_cast<unsigned>(leadingGroups), s.x, s.y);
   }
-  Digest digest;
+  std::vector<Outcome<T>> outcomes;
   engine.processImage(first, markBoundaries);
-  addOutcome(digest, srgtest::outcomeOf(engine));
+  outcomes.push_back(srgtest::outcomeOf(engine));
   if (random.chance(25)) {
     // Another size that still holds every seed.
     const int nextWidth = width + random.below(3), nextHeight = height + random.below(3);
     engine.processImage(plateauImage<T>(random, nextWidth, nextHeight, special), markBoundaries);
-    addOutcome(digest, srgtest::outcomeOf(engine));
+    outcomes.push_back(srgtest::outcomeOf(engine));
   }
+  return outcomes;
+}
+
+template <typename T>
+std::string caseDigest(std::uint64_t caseNumber, bool markBoundaries) {
+  Digest digest;
+  for (const Outcome<T>& outcome : caseOutcomes<T>(caseNumber, markBoundaries))
+    addOutcome(digest, outcome);
   return digest.hex();
 }
 
@@ -245,6 +259,41 @@ TEST(FrozenResults, EveryTypeAndModeGivesTheRecordedResults) {
     if (++mismatches <= 20) ADD_FAILURE() << "got " << got[i] << ", recorded " << want[i];
   }
   EXPECT_EQ(mismatches, 0) << "cases whose results differ from the recorded ones";
+}
+
+// Beyond 128 groups the engine stores its labels as ints instead of bytes;
+// the results must not tell. The case's regions move up by the number of
+// seedless groups before them (one less for seeds added to the latest group,
+// which is then the last seedless one).
+template <typename T>
+void expectWideLabelsChangeNothing() {
+  constexpr int leading = 200;
+  for (bool boundaries : {false, true}) {
+    for (std::uint64_t i = 0; i < 300; ++i) {
+      SCOPED_TRACE("case " + std::to_string(i) + (boundaries ? " boundary" : " nearest"));
+      const std::vector<Outcome<T>> narrow = caseOutcomes<T>(i, boundaries);
+      std::vector<Outcome<T>> wide = caseOutcomes<T>(i, boundaries, leading);
+      ASSERT_EQ(wide.size(), narrow.size());
+      for (std::size_t run = 0; run < wide.size(); ++run) {
+        Outcome<T>& moved = wide[run];
+        const std::size_t shift = moved.members.size() - narrow[run].members.size();
+        ASSERT_TRUE(shift == leading || shift == leading - 1) << shift;
+        for (std::size_t r = 0; r < shift; ++r)
+          EXPECT_TRUE(moved.members[r].empty()) << "seedless region " << r;
+        moved.members.erase(moved.members.begin(), moved.members.begin() + shift);
+        for (int& label : moved.labels) {
+          if (label >= 0) label -= static_cast<int>(shift);
+        }
+        srgtest::expectSameOutcome(moved, narrow[run]);
+      }
+    }
+  }
+}
+
+TEST(FrozenResults, ManyGroupsGiveTheResultsOfFew) {
+  expectWideLabelsChangeNothing<float>();
+  expectWideLabelsChangeNothing<img::RGB<float>>();
+  expectWideLabelsChangeNothing<img::luv>();
 }
 
 }  // namespace

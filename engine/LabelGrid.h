@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
+#ifndef ENGINE_LABELGRID_H
+#define ENGINE_LABELGRID_H
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/Labels.h"
+#include "img/BlockMemory.h"
+
+namespace srg {
+
+// The label of every pixel of a run, row-major: its region, or a state of
+// Label. The growing loop reads labels at random, so they take one byte a
+// pixel whenever every region index fits in one (a quarter of the memory,
+// which stays in cache far longer), else an int.
+class LabelGrid {
+ public:
+  // Makes `pixels` labels, all unassigned, for regions 0 .. regionCount - 1.
+  void allocate(std::size_t pixels, int regionCount) {
+    reset();
+    if (regionCount <= INT8_MAX + 1) {
+      narrow = img::detail::allocateElements<std::int8_t>(pixels);
+      std::fill_n(narrow.get(), pixels, static_cast<std::int8_t>(unassigned));
+    } else {
+      wide = img::detail::allocateElements<int>(pixels);
+      std::fill_n(wide.get(), pixels, static_cast<int>(unassigned));
+    }
+  }
+
+  void reset() noexcept {
+    narrow.reset();
+    wide.reset();
+  }
+
+  // Returns visit(labels) for a pointer to the first label, std::int8_t* or
+  // int*; visit must return the same type for both.
+  template <typename Visit>
+  decltype(auto) visit(Visit&& visit) const {
+    return narrow ? visit(narrow.get()) : visit(wide.get());
+  }
+
+ private:
+  img::detail::BlockPtr<std::int8_t> narrow;
+  img::detail::BlockPtr<int> wide;
+};
+
+}  // namespace srg
+
+#endif
