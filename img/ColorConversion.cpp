@@ -73,9 +73,20 @@ class RememberingToLuv {
     }
   }
 
+  // Converts `count` colours. The table is read at random, so the entry of
+  // the colour a few pixels ahead is fetched while this one is converted.
+  void convert(const RGB<unsigned char>* in, luv* out, std::size_t count) {
+    constexpr std::size_t ahead = 16;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + ahead < count) __builtin_prefetch(&table[slotOf(keyOf(in[i + ahead]))]);
+      out[i] = (*this)(in[i]);
+    }
+  }
+
+ private:
   luv operator()(RGB<unsigned char> in) {
-    const std::uint32_t key = (std::uint32_t{in.r} << 16) | (std::uint32_t{in.g} << 8) | in.b;
-    Entry& entry = table[(key * 2654435761u) >> (32 - bits)];
+    const std::uint32_t key = keyOf(in);
+    Entry& entry = table[slotOf(key)];
     if (entry.key != key) {
       entry.key = key;
       const Shares &r = red[in.r], &g = green[in.g], &b = blue[in.b];
@@ -84,7 +95,11 @@ class RememberingToLuv {
     return entry.colour;
   }
 
- private:
+  static std::uint32_t keyOf(RGB<unsigned char> in) {
+    return (std::uint32_t{in.r} << 16) | (std::uint32_t{in.g} << 8) | in.b;
+  }
+  std::size_t slotOf(std::uint32_t key) const { return (key * 2654435761u) >> (32 - bits); }
+
   struct Entry {
     std::uint32_t key = ~std::uint32_t{0};  // no colour has all 32 bits set
     luv colour;
@@ -107,8 +122,10 @@ class RememberingToLuv {
 
 template <template <typename> class Container>
 Container<luv> convertToLuv(const Container<RGB<unsigned char>>& rgb) {
-  RememberingToLuv convert(rgb.getSize());
-  return mapElements<luv>(rgb, [&convert](RGB<unsigned char> in) { return convert(in); });
+  if (!rgb.getData()) return Container<luv>();
+  Container<luv> colours = detail::sameShape<luv>(rgb);
+  RememberingToLuv(rgb.getSize()).convert(rgb.getData(), colours.getWritableData(), rgb.getSize());
+  return colours;
 }
 
 }  // namespace
