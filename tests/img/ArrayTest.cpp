@@ -51,6 +51,19 @@ TEST(Array, SizedConstructionValueInitialises) {
   EXPECT_EQ(zero.getRefCount(), 2);
 }
 
+TEST(Array, ForOverwriteHasItsSizeAndDetachesWithTheWrittenElements) {
+  Array<int> a(3, img::forOverwrite);
+  ASSERT_EQ(a.getSize(), 3u);
+  int* data = a.getWritableData();
+  for (int i = 0; i < 3; ++i)
+    data[i] = 10 + i;
+  Array<int> copy(a);
+  int* own = copy.getWritableData();
+  EXPECT_NE(own, a.getData());
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(own[i], 10 + i);
+}
+
 TEST(Array, CopySharesUntilWrittenThroughCopy) {
   Array<int> source = filled(3, 10);
   Array<int> copy(source);

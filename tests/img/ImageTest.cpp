@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "img/RGB.h"
 
@@ -75,10 +76,11 @@ TEST(Image, PackedRgbIsThreeBytesPerPixelInOrder) {
 }
 
 TEST(Image, RejectsNegativeAndOversizedDimensions) {
-  EXPECT_THROW(Image<int>(-1, 2), std::invalid_argument);
-  EXPECT_THROW(Image<int>(2, -1), std::invalid_argument);
-  EXPECT_THROW(Image<int>(-1, -1), std::invalid_argument);
-  EXPECT_THROW(Image<int>(70000, 70000), std::invalid_argument);
+  for (const auto& [width, height] : {std::pair{-1, 2}, {2, -1}, {-1, -1}, {70000, 70000}}) {
+    EXPECT_THROW(Image<int>(width, height), std::invalid_argument) << width << " x " << height;
+    EXPECT_THROW(Image<int>(width, height, img::forOverwrite), std::invalid_argument)
+        << width << " x " << height;
+  }
 }
 
 }  // namespace
