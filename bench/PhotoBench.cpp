@@ -4,7 +4,8 @@
 // segment() in each colour mode, and cv::watershed as the peer, on the photo
 // at its own size and resized to 1024 x 1024 and 4096 x 4096. Both get the
 // same picture bytes and the same seeds. Reports the time of one call, the
-// time per pixel and the call's heap peak per pixel.
+// time per pixel, the call's heap peak per pixel and the ratio to watershed
+// calls made alternately with segment()'s.
 
 #include <benchmark/benchmark.h>
 
@@ -28,10 +29,29 @@ struct Case {
   int iterations;
 };
 
+#ifdef SRG_BENCH_OPENCV
+// Machines drift over a run, so every segment() call is preceded by a
+// watershed call on the same photo, and x_watershed is the ratio of their
+// mean times.
+void segmentBenchmark(benchmark::State& state, const Photo& photo, int mode) {
+  std::vector<unsigned char> output(photo.mask.getSize());
+  Watershed peer(photo);
+  double peerSeconds = 0;
+  const double pixels = photo.mask.getSize();
+  measureRuns(
+      state, pixels, [&] { peerSeconds += peer.timedRun(); },
+      [&] { segmentPhoto(photo, output, mode); }, false);
+  if (state.iterations() == 0 || peerSeconds == 0) return;
+  const double segmentSeconds = state.counters["ns_per_pixel"].value * pixels * 1e-9;
+  state.counters["x_watershed"] =
+      segmentSeconds / (peerSeconds / static_cast<double>(state.iterations()));
+}
+#else
 void segmentBenchmark(benchmark::State& state, const Photo& photo, int mode) {
   std::vector<unsigned char> output(photo.mask.getSize());
   measureRuns(state, photo.mask.getSize(), [&] { segmentPhoto(photo, output, mode); });
 }
+#endif
 
 benchmark::internal::Benchmark* configure(benchmark::internal::Benchmark* benchmark,
                                           const Case& size) {

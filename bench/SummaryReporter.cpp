@@ -99,7 +99,8 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
 void SummaryReporter::Finalize() {
   std::ostream& out = GetOutputStream();
   out << "\nSummary. ms: mean time of one call; best ms: the fastest call; peak B/px: heap peak "
-         "of a call per pixel\n";
+         "of a call per pixel; x watershed: against watershed calls made alternately with the "
+         "case's own\n";
   const auto timeAndMemory = [](const Row& row, const std::string& first,
                                 const std::string& ratio) {
     return std::vector<std::string>{first,
@@ -114,6 +115,8 @@ void SummaryReporter::Finalize() {
              [&](const Row& row) { return timeAndMemory(row, row.name, ""); });
   printTable(out, rows, "photo/", "segment() and cv::watershed on the photo",
              {"case", "ms", "best ms", "ns/px", "x watershed", "peak B/px"}, [&](const Row& row) {
+               if (row.counters.count("x_watershed"))
+                 return timeAndMemory(row, row.name, format("%.2f", counter(row, "x_watershed")));
                const Row* watershed = findRow(rows, stem(row.name) + "watershed");
                return timeAndMemory(row, row.name, ratio(row.ms, watershed, msOf));
              });
