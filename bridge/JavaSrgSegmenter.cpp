@@ -37,20 +37,16 @@ void checkMask(const unsigned char* mask, int pixelCount) {
 }
 
 // Seeds a segmenter from the mask, row by row, grows every region in
-// nearest-value mode and returns the labels.
+// nearest-value mode and writes the labels to `output` (1 and 2 stay, -1,
+// unreached, becomes 255). The mask is read before the output is written, so
+// the two may share memory.
 template <typename T>
-img::Image<int> growRegions(const img::Image<T>& engineImage, const unsigned char* mask) {
+void growRegions(const img::Image<T>& engineImage, const unsigned char* mask,
+                 unsigned char* output) {
   SRG<T> srg;
   bridge::seedFromMarks(srg, seedGroupCount, mask, engineImage.getWidth(), engineImage.getHeight());
   srg.processImage(engineImage, false);
-  return srg.getLabelTesselation();
-}
-
-// Writes the low byte of each label: 1 and 2 stay, -1 (unreached) becomes 255.
-void writeLabelBytes(const img::Image<int>& labels, unsigned char* output) {
-  const int* label = labels.getData();
-  for (unsigned i = 0, n = labels.getSize(); i < n; ++i)
-    output[i] = static_cast<unsigned char>(label[i]);
+  srg.writeLabelBytes(output);
 }
 
 }  // namespace
@@ -62,8 +58,7 @@ void segment(const unsigned char* image, const unsigned char* mask, unsigned cha
   const int pixelCount = bridge::checkedPixelCount(function, width, height);
   checkMask(mask, pixelCount);
 
-  writeLabelBytes(bridge::visitEngineImage(
-                      image, width, height, mode,
-                      [mask](const auto& engineImage) { return growRegions(engineImage, mask); }),
-                  output);
+  bridge::visitEngineImage(image, width, height, mode, [mask, output](const auto& engineImage) {
+    growRegions(engineImage, mask, output);
+  });
 }

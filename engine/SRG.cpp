@@ -206,15 +206,32 @@ void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
     growRegions<double>(report, false);
 }
 
+// Every pixel's label as the results show it: a queued pixel that no region
+// took is unassigned.
+template <typename T>
+template <typename Out>
+void SRG<T>::showLabels(Out* shown) const {
+  labels.visit([this, shown](const auto* label) {
+    for (int i = 0; i < pixelCount; ++i)
+      shown[i] = static_cast<Out>(label[i] == srg::queued ? static_cast<int>(srg::unassigned)
+                                                          : static_cast<int>(label[i]));
+  });
+}
+
 template <typename T>
 img::Image<int> SRG<T>::getLabelTesselation() {
   img::Image<int> out(width, height, img::forOverwrite);
-  int* shown = out.getWritableData();
-  labels.visit([this, shown](const auto* label) {
-    for (int i = 0; i < pixelCount; ++i)
-      shown[i] = label[i] == srg::queued ? static_cast<int>(srg::unassigned) : label[i];
-  });
+  showLabels(out.getWritableData());
   return out;
+}
+
+template <typename T>
+void SRG<T>::writeLabelBytes(unsigned char* out) const {
+  if (regionCount > maxByteRegions) {
+    throw std::out_of_range("SRG::writeLabelBytes(): " + std::to_string(regionCount) +
+                            " regions do not fit in a byte beside the states 254 and 255");
+  }
+  showLabels(out);
 }
 
 // Every member shows its region's mean; a pixel seeded for several groups

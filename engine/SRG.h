@@ -122,6 +122,12 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   // labels; each region member showing its region's mean (T's default value
   // elsewhere); 1 on boundary pixels, else 0. 0 x 0 before any run.
   img::Image<int> getLabelTesselation() override;
+  // The labels of getLabelTesselation() written to `out`, a byte per pixel
+  // (width x height of them, row-major): region r as r, unassigned as 255,
+  // boundary as 254. For callers with a buffer of their own; throws
+  // std::out_of_range, writing nothing, if the run had more than 254 regions.
+  void writeLabelBytes(unsigned char* out) const;
+  static constexpr int maxByteRegions = 254;
   img::Image<T> getColorTesselation() override;
   img::Image<unsigned char> getContours() override;
 
@@ -144,6 +150,8 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   void growRegions(srg::ProgressReport& report, bool ordinary);
   void initRPMap();
   const srg::Region<T>& regionAt(int region, const char* operation) const;
+  template <typename Out>
+  void showLabels(Out* shown) const;
 
   img::Image<T> image;
   int width = 0;

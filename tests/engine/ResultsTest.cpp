@@ -81,15 +81,21 @@ TYPED_TEST(ResultsTest, IndicesOutsideTheLastRunThrowOutOfRange) {
 }
 
 // Boundary mode on 2 x 3 with seeds on the bottom row: top row unreached
-// (-1), middle row boundary (-2). Only members show a mean; the mask marks -2.
-TYPED_TEST(ResultsTest, MaskAndColoursFollowLabels) {
-  using T = TypeParam;
-  SRG<T> srg;
+// (-1), middle row boundary (-2).
+template <typename T>
+img::Image<T> seedBottomRow(SRG<T>& srg) {
   srg.addSeedGroup();
   srg.addSeedGroup();
   srg.addSeed(0, 0, 2);
   srg.addSeed(1, 1, 2);
-  srg.processImage(greyImage<T>(2, 3, {1, 2, 3, 4, 5, 6}), true);
+  return greyImage<T>(2, 3, {1, 2, 3, 4, 5, 6});
+}
+
+// Only members show a mean; the mask marks -2.
+TYPED_TEST(ResultsTest, MaskAndColoursFollowLabels) {
+  using T = TypeParam;
+  SRG<T> srg;
+  srg.processImage(seedBottomRow(srg), true);
   const img::Image<T> colours = srg.getColorTesselation();
   const img::Image<unsigned char> contours = srg.getContours();
   ASSERT_EQ(colours.getWidth(), 2);
@@ -102,6 +108,28 @@ TYPED_TEST(ResultsTest, MaskAndColoursFollowLabels) {
   const T want[] = {T{}, T{}, T{}, T{}, grey<T>(5), grey<T>(6)};
   for (int i = 0; i < 6; ++i)
     EXPECT_TRUE(SameBits(colours.getData()[i], want[i])) << "pixel " << i;
+}
+
+// The same run's labels as bytes; beyond 254 regions they would be ambiguous,
+// so the call refuses and leaves the buffer as it was.
+TYPED_TEST(ResultsTest, LabelBytesShowTheLabelsAndRefuseTooManyRegions) {
+  using T = TypeParam;
+  SRG<T> srg;
+  const img::Image<T> image = seedBottomRow(srg);
+  srg.processImage(image, true);
+  std::vector<unsigned char> bytes(6, 7);
+  srg.writeLabelBytes(bytes.data());
+  EXPECT_EQ(bytes, (std::vector<unsigned char>{255, 255, 254, 254, 0, 1}));
+
+  for (int g = 2; g < SRG<T>::maxByteRegions; ++g)
+    srg.addSeedGroup();
+  srg.processImage(image, true);
+  EXPECT_NO_THROW(srg.writeLabelBytes(bytes.data()));
+  srg.addSeedGroup();
+  srg.processImage(image, true);
+  std::vector<unsigned char> untouched(6, 7);
+  EXPECT_THROW(srg.writeLabelBytes(untouched.data()), std::out_of_range);
+  EXPECT_EQ(untouched, std::vector<unsigned char>(6, 7));
 }
 
 // One pixel seeded for both groups (2 x 2, all pixels seeded, so nothing
