@@ -5,7 +5,6 @@
 #define BRIDGE_ENGINEIMAGES_H
 
 #include <cstddef>
-#include <cstring>
 
 #include "bridge/JavaSrgSegmenter.h"
 #include "engine/SRG.h"
@@ -32,27 +31,32 @@ inline float toGrey(img::RGB<unsigned char> p) {
   return static_cast<float>((p.r + p.g + p.b) / 3.0);
 }
 
+// An image of out-of-bytes conversions: element i is convert(the colour of
+// bytes 3i, 3i + 1, 3i + 2).
+template <typename Out, typename Convert>
+img::Image<Out> mapPacked(const unsigned char* image, int width, int height, Convert convert) {
+  img::Image<Out> out(width, height, img::forOverwrite);
+  Out* target = out.getWritableData();
+  for (std::size_t i = 0, n = out.getSize(); i < n; ++i)
+    target[i] = convert(img::RGB<unsigned char>{image[3 * i], image[3 * i + 1], image[3 * i + 2]});
+  return out;
+}
+
 // The one dispatch point from a colour mode (the table in JavaSrgSegmenter.h)
 // to the engine: makes the engine image of the packed bytes `image`, 3 *
 // width * height of them, for `mode` and returns visit(engineImage). The
-// packed copy is released before visit runs, so that it does not add to the
-// memory of the run. `visit` is generic over the engine pixel type and
-// returns the same type for each.
+// engine image is made straight from the caller's bytes, without a copy of
+// them. `visit` is generic over the engine pixel type and returns the same
+// type for each.
 template <typename Visit>
 auto visitEngineImage(const unsigned char* image, int width, int height, int mode, Visit&& visit) {
-  PackedImage rgb(width, height);
-  std::memcpy(rgb.getWritableData(), image, 3 * static_cast<std::size_t>(rgb.getSize()));
-  const auto run = [&rgb, &visit](auto engineImage) {
-    rgb = PackedImage();
-    return visit(engineImage);
-  };
   switch (mode) {
     case rgbMode:
-      return run(img::mapElements<img::RGB<float>>(rgb, toFloatRgb));
+      return visit(mapPacked<img::RGB<float>>(image, width, height, toFloatRgb));
     case greyMode:
-      return run(img::mapElements<float>(rgb, toGrey));
+      return visit(mapPacked<float>(image, width, height, toGrey));
     default:  // luvMode and every value not named above
-      return run(img::to_luv(rgb));
+      return visit(img::to_luv(image, width, height));
   }
 }
 

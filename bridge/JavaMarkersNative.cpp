@@ -10,11 +10,11 @@
 #include <jni.h>
 
 #include <cstddef>
-#include <vector>
 
 #include "bridge/ImageSize.h"
 #include "bridge/JniSupport.h"
 #include "bridge/SegmentMarkers.h"
+#include "img/BlockMemory.h"
 
 namespace {
 
@@ -51,9 +51,10 @@ void segmentJavaArrays(JNIEnv* env, jbyteArray image, jintArray markers, jintArr
   }
 
   const auto size = static_cast<std::size_t>(pixelCount);
-  std::vector<jbyte> rgb(3 * size);
-  std::vector<jint> marks(size), regions(size);
-  std::vector<jbyte> colours(meanColours != nullptr ? 3 * size : 0);
+  // Image-sized copies, in huge-page blocks as in the segment() call.
+  img::detail::BlockVector<jbyte> rgb(3 * size);
+  img::detail::BlockVector<jint> marks(size), regions(size);
+  img::detail::BlockVector<jbyte> colours(meanColours != nullptr ? 3 * size : 0);
   env->GetByteArrayRegion(image, 0, 3 * pixelCount, rgb.data());
   bridge::throwIfPending(env);
   env->GetIntArrayRegion(markers, 0, pixelCount, marks.data());

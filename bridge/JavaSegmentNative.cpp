@@ -4,11 +4,11 @@
 #include <jni.h>
 
 #include <cstddef>
-#include <vector>
 
 #include "bridge/ImageSize.h"
 #include "bridge/JavaSrgSegmenter.h"
 #include "bridge/JniSupport.h"
+#include "img/BlockMemory.h"
 
 namespace {
 
@@ -29,7 +29,9 @@ void segmentJavaArrays(JNIEnv* env, jbyteArray image, jbyteArray mask, jbyteArra
   bridge::requireLength(env, mask, pixelCount, function, "mask", width, height);
   bridge::requireLength(env, output, pixelCount, function, "output", width, height);
 
-  using Bytes = std::vector<unsigned char>;
+  // Image-sized copies, so in huge-page blocks: fresh small pages cost more
+  // to fault in than the copy itself.
+  using Bytes = img::detail::BlockVector<unsigned char>;
   const auto size = static_cast<std::size_t>(pixelCount);
   Bytes rgb(3 * size), seeds(size), labels(size);
   env->GetByteArrayRegion(image, 0, 3 * pixelCount, reinterpret_cast<jbyte*>(rgb.data()));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 
 #include "img/BlockMemory.h"
 
@@ -73,13 +74,14 @@ class RememberingToLuv {
     }
   }
 
-  // Converts `count` colours. The table is read at random, so the entry of
-  // the colour a few pixels ahead is fetched while this one is converted.
-  void convert(const RGB<unsigned char>* in, luv* out, std::size_t count) {
+  // Converts `count` colours of packed bytes R, G, B. The table is read at
+  // random, so the entry of the colour a few pixels ahead is fetched while
+  // this one is converted.
+  void convert(const unsigned char* in, luv* out, std::size_t count) {
     constexpr std::size_t ahead = 16;
     for (std::size_t i = 0; i < count; ++i) {
-      if (i + ahead < count) __builtin_prefetch(&table[slotOf(keyOf(in[i + ahead]))]);
-      out[i] = (*this)(in[i]);
+      if (i + ahead < count) __builtin_prefetch(&table[slotOf(keyOf(colourAt(in, i + ahead)))]);
+      out[i] = (*this)(colourAt(in, i));
     }
   }
 
@@ -95,6 +97,9 @@ class RememberingToLuv {
     return entry.colour;
   }
 
+  static RGB<unsigned char> colourAt(const unsigned char* in, std::size_t i) {
+    return RGB<unsigned char>{in[3 * i], in[3 * i + 1], in[3 * i + 2]};
+  }
   static std::uint32_t keyOf(RGB<unsigned char> in) {
     return (std::uint32_t{in.r} << 16) | (std::uint32_t{in.g} << 8) | in.b;
   }
@@ -120,11 +125,15 @@ class RememberingToLuv {
   Shares red[256], green[256], blue[256];
 };
 
+static_assert(sizeof(RGB<unsigned char>) == 3, "packed 8-bit RGB is three bytes a pixel");
+
 template <template <typename> class Container>
 Container<luv> convertToLuv(const Container<RGB<unsigned char>>& rgb) {
   if (!rgb.getData()) return Container<luv>();
   Container<luv> colours = detail::sameShape<luv>(rgb);
-  RememberingToLuv(rgb.getSize()).convert(rgb.getData(), colours.getWritableData(), rgb.getSize());
+  RememberingToLuv(rgb.getSize())
+      .convert(reinterpret_cast<const unsigned char*>(rgb.getData()), colours.getWritableData(),
+               rgb.getSize());
   return colours;
 }
 
@@ -135,6 +144,13 @@ Image<luv> to_luv(const Image<RGB<unsigned char>>& rgb) {
 }
 Array<luv> to_luv(const Array<RGB<unsigned char>>& rgb) {
   return convertToLuv(rgb);
+}
+Image<luv> to_luv(const unsigned char* rgb, int width, int height) {
+  if (rgb == nullptr && width > 0 && height > 0)
+    throw std::invalid_argument("img::to_luv: the pixels are null");
+  Image<luv> colours(width, height, forOverwrite);
+  RememberingToLuv(colours.getSize()).convert(rgb, colours.getWritableData(), colours.getSize());
+  return colours;
 }
 
 Image<RGB<unsigned char>> to_rgb(const Image<luv>& colours) {

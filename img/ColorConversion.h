@@ -25,6 +25,10 @@ namespace img {
 // converts to one without a buffer. The result never shares its elements.
 
 SRGSEGMENTER_EXPORT Image<luv> to_luv(const Image<RGB<unsigned char>>& rgb);
+// The same from packed bytes: R, G, B of each of width x height pixels, row
+// by row (3 * width * height bytes). Sizes are checked as Image checks them;
+// `rgb` must not be null unless the image is empty.
+SRGSEGMENTER_EXPORT Image<luv> to_luv(const unsigned char* rgb, int width, int height);
 SRGSEGMENTER_EXPORT Array<luv> to_luv(const Array<RGB<unsigned char>>& rgb);
 SRGSEGMENTER_EXPORT Image<RGB<unsigned char>> to_rgb(const Image<luv>& colours);
 SRGSEGMENTER_EXPORT Array<RGB<unsigned char>> to_rgb(const Array<luv>& colours);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 
 #include "img/ByteRounding.h"
 
@@ -134,7 +135,7 @@ TEST(ColorConversion, NotANumberBecomesZero) {
 
 // Every 8-bit colour comes back exactly, and the Image and Array overloads
 // agree bit for bit on the way there and back.
-TEST(ColorConversion, EveryColourRoundTripsExactlyThroughBothOverloads) {
+TEST(ColorConversion, EveryColourRoundTripsExactlyThroughEveryOverload) {
   constexpr int kSide = 4096;  // 4096 x 4096 = every colour once
   img::Image<Rgb8> image(kSide, kSide);
   img::Array<Rgb8> array(kSide * kSide);
@@ -147,10 +148,15 @@ TEST(ColorConversion, EveryColourRoundTripsExactlyThroughBothOverloads) {
 
   const img::Image<luv> luvImage = img::to_luv(image);
   const img::Array<luv> luvArray = img::to_luv(array);
+  const img::Image<luv> luvBytes =
+      img::to_luv(reinterpret_cast<const unsigned char*>(pixels), kSide, kSide);
   ASSERT_EQ(luvImage.getWidth(), kSide);
   ASSERT_EQ(luvImage.getHeight(), kSide);
   ASSERT_EQ(luvArray.getSize(), unsigned(kSide * kSide));
+  ASSERT_EQ(luvBytes.getWidth(), kSide);
+  ASSERT_EQ(luvBytes.getHeight(), kSide);
   EXPECT_EQ(std::memcmp(luvImage.getData(), luvArray.getData(), sizeof(luv) * kSide * kSide), 0);
+  EXPECT_EQ(std::memcmp(luvImage.getData(), luvBytes.getData(), sizeof(luv) * kSide * kSide), 0);
 
   const img::Image<Rgb8> back = img::to_rgb(luvImage);
   const img::Array<Rgb8> backArray = img::to_rgb(luvArray);
@@ -198,6 +204,16 @@ TEST(ColorConversion, SizesCarryOverAndResultsShareNothing) {
   EXPECT_EQ(empty.getHeight(), 7);
   EXPECT_EQ(empty.getSize(), 0u);
   EXPECT_NE(empty.getData(), nullptr);
+}
+
+TEST(ColorConversion, PackedBytesAreCheckedAsAnImageIs) {
+  EXPECT_THROW(img::to_luv(nullptr, 2, 3), std::invalid_argument);
+  const unsigned char one[3] = {1, 2, 3};
+  EXPECT_THROW(img::to_luv(one, -1, 1), std::invalid_argument);
+  const img::Image<luv> empty = img::to_luv(nullptr, 0, 5);
+  EXPECT_EQ(empty.getWidth(), 0);
+  EXPECT_EQ(empty.getHeight(), 5);
+  EXPECT_TRUE(sameBits(img::to_luv(one, 1, 1).getData()[0], luvOf(1, 2, 3)));
 }
 
 TEST(ColorConversion, ContainersWithoutBufferGiveContainersWithoutBuffer) {
