@@ -31,8 +31,8 @@ inline float toGrey(img::RGB<unsigned char> p) {
   return static_cast<float>((p.r + p.g + p.b) / 3.0);
 }
 
-// An image of out-of-bytes conversions: element i is convert(the colour of
-// bytes 3i, 3i + 1, 3i + 2).
+// The image whose element i is convert(the colour in bytes 3i, 3i + 1 and
+// 3i + 2 of `image`).
 template <typename Out, typename Convert>
 img::Image<Out> mapPacked(const unsigned char* image, int width, int height, Convert convert) {
   img::Image<Out> out(width, height, img::forOverwrite);
