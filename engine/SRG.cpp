@@ -3,7 +3,6 @@
 
 #include "engine/SRG.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
