@@ -24,8 +24,11 @@ namespace srg {
 // level, so the layout serves that walk: entries of 16 bytes, stored one slot
 // on in an array aligned to a cache line, so that the two children of an
 // entry share a line and its sixteen descendants four levels down fill four
-// lines, which the walk fetches that far ahead. The choice between the children
-// is computed rather than branched on, since it is unpredictable.
+// lines, which the walk fetches that far ahead. Near the leaves those
+// descendants lie past the end, often past the array, where a prefetch is
+// wasted and may still cost a page-table walk: there the walk fetches the end
+// instead. The choice between the children is computed rather than branched
+// on, since it is unpredictable.
 //
 // Key is double, or std::uint64_t for the bit patterns of keys known to be
 // numbers of at least +0.0: those order exactly as the numbers do, and
@@ -59,10 +62,11 @@ class PixelQueue {
     std::size_t hole = sizeof(Entry);
     while (2 * hole < end) {
       const std::size_t left = 2 * hole;
-      prefetch(base, 8 * left);
-      prefetch(base, 8 * left + 64);
-      prefetch(base, 8 * left + 128);
-      prefetch(base, 8 * left + 192);
+      const std::size_t ahead = std::min(8 * left, end);
+      prefetch(base, ahead);
+      prefetch(base, ahead + 64);
+      prefetch(base, ahead + 128);
+      prefetch(base, ahead + 192);
       const std::size_t child = smallerChild(base, left);
       std::memcpy(base + hole, base + child, sizeof(Entry));
       hole = child;
@@ -114,8 +118,8 @@ class PixelQueue {
     return left + sizeof(Entry) * !(r > l);
   }
 
-  // The byte may lie past the end: only its address is computed, and a
-  // prefetch never faults.
+  // The byte may lie a few lines past the end: only its address is computed,
+  // and a prefetch never faults.
   static void prefetch(const char* base, std::size_t byte) noexcept {
     __builtin_prefetch(
         reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(base) + byte));
