@@ -234,14 +234,14 @@ void SRG<T>::writeLabelBytes(unsigned char* out) const {
 }
 
 // Every member shows its region's mean; a pixel seeded for several groups
-// shows the highest-numbered one, whose member list is written last.
+// shows the highest-numbered one, whose seeds are written last.
 template <typename T>
 img::Image<T> SRG<T>::getColorTesselation() {
-  img::Image<T> colours(width, height, T{});
+  img::Image<T> colours(width, height, img::forOverwrite);
   T* out = colours.getWritableData();
   labels.visit([this, out](const auto* label) {
-    for (const std::uint32_t p : grown)
-      out[p] = regions[label[p]].mean;
+    for (int i = 0; i < pixelCount; ++i)
+      out[i] = label[i] >= 0 ? regions[label[i]].mean : T{};
   });
   std::size_t member = 0;
   for (int r = 0; r < regionCount; ++r) {
