@@ -44,6 +44,7 @@ template <typename T>
 void growRegions(const img::Image<T>& engineImage, const unsigned char* mask,
                  unsigned char* output) {
   SRG<T> srg;
+  srg.setMemberLists(false);
   bridge::seedFromMarks(srg, seedGroupCount, mask, engineImage.getWidth(), engineImage.getHeight());
   srg.processImage(engineImage, false);
   srg.writeLabelBytes(output);

@@ -45,6 +45,7 @@ template <typename T>
 Result growRegions(const img::Image<T>& engineImage, const int* markers, int groupCount,
                    const MarkerOptions& options) {
   SRG<T> srg;
+  srg.setMemberLists(false);
   bridge::seedFromMarks(srg, groupCount, markers, engineImage.getWidth(), engineImage.getHeight());
   srg.processImage(engineImage, options.boundaries, options.progress);
   Result result{srg.getLabelTesselation(), {}};

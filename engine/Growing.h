@@ -24,8 +24,8 @@ namespace srg {
 
 // The growing loop over one run's state. Values are read from the engine's
 // image; the labels carry every pixel's state, so no record per pixel is
-// needed. Pixels that join a region are appended to `joined` in joining
-// order. Key is the queue's key type (see PixelQueue): std::uint64_t only
+// needed. Pixels that join a region are appended to `joined` (if not null) in
+// joining order. Key is the queue's key type (see PixelQueue): std::uint64_t only
 // when `ordinary` holds, since then every key is a number of at least 0.
 // LabelInt is the integer type the labels are stored in (see LabelGrid).
 template <typename T, typename Key, typename LabelInt>
@@ -36,7 +36,7 @@ class Growing {
   // labelled neighbours all belong to one region joins it without measuring
   // them.
   Growing(const T* values, LabelInt* labels, int width, int height, Region<T>* regions,
-          bool markBoundaries, bool ordinary, img::detail::BlockVector<std::uint32_t>& joined)
+          bool markBoundaries, bool ordinary, img::detail::BlockVector<std::uint32_t>* joined)
       : values(values),
         labels(labels),
         width(width),
@@ -90,7 +90,7 @@ class Growing {
     if (r < 0) return;  // nothing to join: p stays unassigned
     labels[p] = static_cast<LabelInt>(r);
     regions[r].add(values[p]);
-    joined.push_back(p);
+    if (joined) joined->push_back(p);
     queueNeighbours(p, around, regions[r].mean);
   }
 
@@ -168,7 +168,7 @@ class Growing {
   Region<T>* regions;
   bool markBoundaries;
   bool trustOneLabel;
-  img::detail::BlockVector<std::uint32_t>& joined;
+  img::detail::BlockVector<std::uint32_t>* joined;
   // A key as the queue holds it. Adding +0.0 turns -0.0 into +0.0 and leaves
   // every other key as it is; the two compare equal either way.
   static Key keyOf(double d) {

@@ -68,6 +68,7 @@ void SRG<T>::processImage(const img::Image<T>& next, bool boundaries,
   try {
     image = next;
     markBoundaries = boundaries;
+    membersRecorded = recordMembers;
     width = next.getWidth();
     height = next.getHeight();
     pixelCount = width * height;
@@ -119,7 +120,7 @@ void SRG<T>::releaseRun() {
 template <typename T>
 void SRG<T>::initPixels() {
   labels.allocate(static_cast<std::size_t>(pixelCount), getSeedGroupCount());
-  grown.reserve(static_cast<std::size_t>(pixelCount));
+  if (membersRecorded) grown.reserve(static_cast<std::size_t>(pixelCount));
 }
 
 template <typename T>
@@ -184,7 +185,8 @@ template <typename Key>
 void SRG<T>::growRegions(srg::ProgressReport& report, bool ordinary) {
   labels.visit([&](auto* label) {
     srg::Growing<T, Key, std::remove_pointer_t<decltype(label)>> growing(
-        image.getData(), label, width, height, regions.get(), markBoundaries, ordinary, grown);
+        image.getData(), label, width, height, regions.get(), markBoundaries, ordinary,
+        membersRecorded ? &grown : nullptr);
     std::size_t member = 0;
     for (int r = 0; r < regionCount; ++r) {
       for (unsigned i = 0; i < regions[r].seedCount; ++i)
@@ -290,8 +292,18 @@ std::pair<int, int> SRG<T>::getPixel(int region, int index) {
                             " is not below the pixel count " + std::to_string(r.size) +
                             " of region " + std::to_string(region));
   }
+  if (!membersRecorded) {
+    throw std::logic_error(
+        "SRG::getPixel(): the last run recorded no member lists "
+        "(setMemberLists(false))");
+  }
   if (!rpMap) initRPMap();
   return rpMap[region][index];
+}
+
+template <typename T>
+void SRG<T>::setMemberLists(bool recorded) {
+  recordMembers = recorded;
 }
 
 // Each region's members: its seeds, then the pixels that grew into it, in

@@ -75,10 +75,11 @@
 // Memory per pixel: besides the image it was given (shared, not copied; 4, 12
 // or 24 bytes per pixel for grey, RGB and L*u*v*), a run holds for every
 // pixel its label (1 byte with up to 128 seed groups, else 4) and 4 bytes for
-// the joining order, 16 bytes (32 at the moment the queue doubles) for every
-// pixel waiting in the queue, and 16 bytes per seed. On photographs the queue
-// peaks at about a tenth of the pixels, so a run needs about 7 bytes per pixel
-// beyond its image (10 with more than 128 groups). getPixel() adds 8 bytes
+// the joining order (none after setMemberLists(false)), 16 bytes (32 at the
+// moment the queue doubles) for every pixel waiting in the queue, and 16
+// bytes per seed. On photographs the queue peaks at about a tenth of the
+// pixels, so a run needs about 7 bytes per pixel beyond its image (3 without
+// member lists, 3 more with more than 128 groups). getPixel() adds 8 bytes
 // per member once; the result images belong to the caller.
 //
 // One object per job, used by one thread at a time; objects are independent.
@@ -138,6 +139,13 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   int getPixelCount(int region) override;
   std::pair<int, int> getPixel(int region, int index) override;
 
+  // Whether the runs that follow record each region's members in joining
+  // order, which getPixel() reads; on until turned off. A caller that needs
+  // labels, colours or contours only saves 4 bytes a pixel and a write per
+  // pixel; those results stay the same, and getPixel() after a run without
+  // the lists throws std::logic_error.
+  void setMemberLists(bool recorded);
+
  private:
   void checkRun(const img::Image<T>& next) const;
   void releaseRun();
@@ -168,6 +176,8 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   std::vector<Seed> seeds;
   int seedGroup = -1;
   bool markBoundaries = true;
+  bool recordMembers = true;
+  bool membersRecorded = false;
   std::unique_ptr<std::vector<std::pair<int, int>>[]> rpMap;
 };
 

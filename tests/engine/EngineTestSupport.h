@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstring>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -128,8 +129,11 @@ struct Outcome {
   std::vector<std::vector<std::pair<int, int>>> members;
 };
 
+// The results of the engine's last run. Without `memberLists` (a run that
+// recorded none) each region's members stay default pairs, only their count
+// read, and getPixel() must refuse.
 template <typename T>
-Outcome<T> outcomeOf(SRGAlgorithm<T>& engine) {
+Outcome<T> outcomeOf(SRGAlgorithm<T>& engine, bool memberLists = true) {
   Outcome<T> o;
   const img::Image<int> labels = engine.getLabelTesselation();
   const img::Image<T> colours = engine.getColorTesselation();
@@ -145,7 +149,15 @@ Outcome<T> outcomeOf(SRGAlgorithm<T>& engine) {
   o.contours.assign(contours.getData(), contours.getData() + contours.getSize());
   for (int r = 0, n = engine.getRegionCount(); r < n; ++r) {
     o.members.emplace_back();
-    for (int i = 0, m = engine.getPixelCount(r); i < m; ++i)
+    const int m = engine.getPixelCount(r);
+    if (!memberLists) {
+      o.members.back().resize(static_cast<std::size_t>(m));
+      if (m > 0) {
+        EXPECT_THROW(engine.getPixel(r, 0), std::logic_error);
+      }
+      continue;
+    }
+    for (int i = 0; i < m; ++i)
       o.members.back().push_back(engine.getPixel(r, i));
   }
   return o;

@@ -20,6 +20,7 @@
 #include <limits>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,10 +176,11 @@ std::vector<Placement> seedsFor(Sequence& random, int width, int height, int gro
 // The outcome of case `caseNumber`: one run, and in a quarter of the cases a
 // second one on another image. With `leadingGroups`, that many seedless
 // groups are declared first and the case's groups follow them; they must
-// change nothing but the region numbers.
+// change nothing but the region numbers. Without `memberLists` the runs
+// record no member lists (see outcomeOf).
 template <typename T>
 std::vector<Outcome<T>> caseOutcomes(std::uint64_t caseNumber, bool markBoundaries,
-                                     int leadingGroups = 0) {
+                                     int leadingGroups = 0, bool memberLists = true) {
   Sequence random(caseNumber * 7919 + 17);
   const bool special = random.chance(10);
   const int width = 1 + random.below(10), height = 1 + random.below(10);
@@ -187,6 +189,7 @@ std::vector<Outcome<T>> caseOutcomes(std::uint64_t caseNumber, bool markBoundari
   const std::vector<Placement> seeds = seedsFor(random, width, height, groups);
 
   SRG<T> engine;
+  engine.setMemberLists(memberLists);
   for (int g = 0; g < leadingGroups + groups; ++g)
     engine.addSeedGroup();
   for (const Placement& s : seeds) {
@@ -197,12 +200,12 @@ std::vector<Outcome<T>> caseOutcomes(std::uint64_t caseNumber, bool markBoundari
   }
   std::vector<Outcome<T>> outcomes;
   engine.processImage(first, markBoundaries);
-  outcomes.push_back(srgtest::outcomeOf(engine));
+  outcomes.push_back(srgtest::outcomeOf(engine, memberLists));
   if (random.chance(25)) {
     // Another size that still holds every seed.
     const int nextWidth = width + random.below(3), nextHeight = height + random.below(3);
     engine.processImage(plateauImage<T>(random, nextWidth, nextHeight, special), markBoundaries);
-    outcomes.push_back(srgtest::outcomeOf(engine));
+    outcomes.push_back(srgtest::outcomeOf(engine, memberLists));
   }
   return outcomes;
 }
@@ -294,6 +297,50 @@ TEST(FrozenResults, ManyGroupsGiveTheResultsOfFew) {
   expectWideLabelsChangeNothing<float>();
   expectWideLabelsChangeNothing<img::RGB<float>>();
   expectWideLabelsChangeNothing<img::luv>();
+}
+
+// Runs without member lists give every other result of runs with them.
+template <typename T>
+void expectMemberListsChangeNothingElse() {
+  for (bool boundaries : {false, true}) {
+    for (std::uint64_t i = 0; i < 300; ++i) {
+      SCOPED_TRACE("case " + std::to_string(i) + (boundaries ? " boundary" : " nearest"));
+      const std::vector<Outcome<T>> kept = caseOutcomes<T>(i, boundaries);
+      std::vector<Outcome<T>> listless = caseOutcomes<T>(i, boundaries, 0, false);
+      ASSERT_EQ(listless.size(), kept.size());
+      for (std::size_t run = 0; run < kept.size(); ++run) {
+        ASSERT_EQ(listless[run].members.size(), kept[run].members.size());
+        for (std::size_t r = 0; r < kept[run].members.size(); ++r)
+          EXPECT_EQ(listless[run].members[r].size(), kept[run].members[r].size()) << "region " << r;
+        listless[run].members = kept[run].members;
+        srgtest::expectSameOutcome(listless[run], kept[run]);
+      }
+    }
+  }
+}
+
+TEST(FrozenResults, RunsWithoutMemberListsGiveTheOtherResults) {
+  expectMemberListsChangeNothingElse<float>();
+  expectMemberListsChangeNothingElse<img::RGB<float>>();
+  expectMemberListsChangeNothingElse<img::luv>();
+}
+
+// The setting holds for the runs that follow it, not for results already
+// made.
+TEST(FrozenResults, MemberListsFollowTheSettingOfEachRun) {
+  const img::Image<float> image(3, 1, 0.0f);
+  SRG<float> engine;
+  engine.addSeed(0, 0);
+  engine.processImage(image, false);
+  engine.setMemberLists(false);
+  EXPECT_EQ(engine.getPixel(0, 2), std::make_pair(2, 0));
+  engine.processImage(image, false);
+  EXPECT_EQ(engine.getPixelCount(0), 3);
+  EXPECT_THROW(engine.getPixel(0, 2), std::logic_error);
+  EXPECT_THROW(engine.getPixel(0, 3), std::out_of_range);
+  engine.setMemberLists(true);
+  engine.processImage(image, false);
+  EXPECT_EQ(engine.getPixel(0, 2), std::make_pair(2, 0));
 }
 
 }  // namespace
