@@ -20,11 +20,11 @@ namespace srg {
 // the standard library that builds the code. Entry 0 is the top; entry i has
 // the parent (i - 1) / 2 and the children 2i + 1 and 2i + 2.
 //
-// A pop walks from the top to a leaf, choosing between two children at every
-// level, so the layout serves that walk: entries of 16 bytes, stored one slot
-// on in an array aligned to a cache line, so that the two children of an
-// entry share a line and its sixteen descendants four levels down fill four
-// lines, which the walk fetches that far ahead. Near the leaves those
+// A pop walks from the top towards a leaf, choosing between two children at
+// every level, so the layout serves that walk: entries of 16 bytes, stored
+// one slot on in an array aligned to a cache line, so that the two children
+// of an entry share a line and its sixteen descendants four levels down fill
+// four lines, which the walk fetches that far ahead. Near the leaves those
 // descendants lie past the end, often past the array, where a prefetch is
 // wasted and may still cost a page-table walk: there the walk fetches the end
 // instead. The choice between the children is computed rather than branched
@@ -59,23 +59,11 @@ class PixelQueue {
     // the slot at byte b start at byte 2b.
     char* const base = reinterpret_cast<char*>(slots.get());
     const std::size_t end = n * sizeof(Entry);
-    std::size_t hole = sizeof(Entry);
-    while (2 * hole < end) {
-      const std::size_t left = 2 * hole;
-      const std::size_t ahead = std::min(8 * left, end);
-      prefetch(base, ahead);
-      prefetch(base, ahead + 64);
-      prefetch(base, ahead + 128);
-      prefetch(base, ahead + 192);
-      const std::size_t child = smallerChild(base, left);
-      std::memcpy(base + hole, base + child, sizeof(Entry));
-      hole = child;
+    if constexpr (std::is_same_v<Key, std::uint64_t>) {
+      descend(base, end, last);
+    } else {
+      siftUp(walkToLeaf(base, end) / sizeof(Entry), last);
     }
-    if (2 * hole == end) {
-      std::memcpy(base + hole, base + end, sizeof(Entry));
-      hole = end;
-    }
-    siftUp(hole / sizeof(Entry), last);
     return top;
   }
 
@@ -84,6 +72,60 @@ class PixelQueue {
     Key key;
     std::uint32_t pixel;
   };
+
+  // The hole's walk from the top to a leaf; returns the byte of the leaf.
+  static std::size_t walkToLeaf(char* base, std::size_t end) noexcept {
+    std::size_t hole = sizeof(Entry);
+    while (2 * hole < end) {
+      const std::size_t child = nextOnWalk(base, hole, end);
+      std::memcpy(base + hole, base + child, sizeof(Entry));
+      hole = child;
+    }
+    if (2 * hole == end) {
+      std::memcpy(base + hole, base + end, sizeof(Entry));
+      hole = end;
+    }
+    return hole;
+  }
+
+  // The same pop for keys in a total order, where the entries the walk lifts
+  // never decrease: the last entry would rise exactly past those greater than
+  // it, so the walk stops above the first of them and places it there. The
+  // same array results, without the deepest levels, which are the ones least
+  // likely in cache. Double keys keep the walk to the leaf, since a key that
+  // is not a number compares false with all and breaks that order.
+  static void descend(char* base, std::size_t end, const Entry& last) noexcept {
+    std::size_t hole = sizeof(Entry);
+    while (2 * hole < end) {
+      const std::size_t child = nextOnWalk(base, hole, end);
+      if (keyAt(base, child) > last.key) break;
+      std::memcpy(base + hole, base + child, sizeof(Entry));
+      hole = child;
+    }
+    if (2 * hole == end && !(keyAt(base, end) > last.key)) {
+      std::memcpy(base + hole, base + end, sizeof(Entry));
+      hole = end;
+    }
+    std::memcpy(base + hole, &last, sizeof(Entry));
+  }
+
+  // The child the walk takes from the slot at byte `hole`, whose two children
+  // lie before `end`; fetches its descendants four levels down on the way.
+  static std::size_t nextOnWalk(const char* base, std::size_t hole, std::size_t end) noexcept {
+    const std::size_t left = 2 * hole;
+    const std::size_t ahead = std::min(8 * left, end);
+    prefetch(base, ahead);
+    prefetch(base, ahead + 64);
+    prefetch(base, ahead + 128);
+    prefetch(base, ahead + 192);
+    return smallerChild(base, left);
+  }
+
+  static Key keyAt(const char* base, std::size_t byte) noexcept {
+    Key key;
+    std::memcpy(&key, base + byte, sizeof key);
+    return key;
+  }
 
   // Slot i + 1 holds entry i; slot 0 is never used.
   void siftUp(std::size_t hole, Entry v) noexcept {

@@ -115,8 +115,8 @@ TEST(PixelQueue, EveryPopTakesASmallestKey) {
 }
 
 // Keys that are numbers of at least +0.0 order the same as their bit
-// patterns, so a queue of the patterns pops in exactly the same order,
-// ties included.
+// patterns, so a queue of the patterns, whose pops stop their walk where the
+// last entry belongs, pops in exactly the same order, ties included.
 TEST(PixelQueue, BitPatternKeysLeaveInTheSameOrder) {
   std::mt19937 random(3);
   for (int round = 0; round < 50; ++round) {
