@@ -24,9 +24,10 @@ namespace srg {
 
 // The growing loop over one run's state. Values are read from the engine's
 // image; the labels carry every pixel's state, so no record per pixel is
-// needed. Pixels that join a region are appended to `joined` (if not null) in
-// joining order. Key is the queue's key type (see PixelQueue): std::uint64_t only
-// when `ordinary` holds, since then every key is a number of at least 0.
+// needed. Pixels that join a region are appended to `joined` (if not null)
+// in joining order. Key is the queue's key type (see PixelQueue):
+// std::uint64_t only when `ordinary` holds, since then every key is a number
+// of at least 0.
 // LabelInt is the integer type the labels are stored in (see LabelGrid).
 template <typename T, typename Key, typename LabelInt>
 class Growing {
