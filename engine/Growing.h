@@ -142,20 +142,24 @@ class Growing {
   }
 
   // Growing is bound by memory latency, so the rows around the next pixel to
-  // leave the queue are fetched while the current one is handled. Only
-  // addresses are computed; a prefetch never faults.
+  // leave the queue are fetched while the current one is handled. A row's
+  // three values span at most two cache lines (they are at most 72 bytes,
+  // each starting at a multiple of 4 or 8), reached by the first byte of the
+  // left one and the last byte of the right one. Only addresses are
+  // computed; a prefetch never faults.
   void prefetchNeighbourhood(std::uint32_t p) const {
-    const auto fetch = [p](const void* base, std::ptrdiff_t offset, std::size_t size) {
+    const auto fetch = [p](const void* base, std::ptrdiff_t offset, std::size_t size,
+                           std::size_t byte) {
       const std::uintptr_t address =
           reinterpret_cast<std::uintptr_t>(base) + static_cast<std::uintptr_t>(p) * size +
-          static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(size));
+          static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(size)) + byte;
       __builtin_prefetch(reinterpret_cast<const void*>(address));
     };
     for (const std::ptrdiff_t row : {-static_cast<std::ptrdiff_t>(width), std::ptrdiff_t{0},
                                      static_cast<std::ptrdiff_t>(width)}) {
-      fetch(labels, row - 1, sizeof(LabelInt));
-      fetch(values, row - 1, sizeof(T));
-      fetch(values, row + 1, sizeof(T));
+      fetch(labels, row - 1, sizeof(LabelInt), 0);
+      fetch(values, row - 1, sizeof(T), 0);
+      fetch(values, row + 1, sizeof(T), sizeof(T) - 1);
     }
   }
 
