@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 # SPDX-License-Identifier: Apache-2.0
 # Runs the demo as a user would. Each bad invocation must print one line on
-# stderr, nothing on stdout, exit with 1 and write no output; a good one
+# stderr, nothing on stdout, exit with 1 and change no file; a good one
 # writes the result.
 #
-# Usage: demo-invocations.sh JAVA CLASS_PATH WORK_DIR
+# Usage: demo-invocations.sh JAVA CLASS_PATH WORK_DIR NATIVE_LIBRARY
 set -euo pipefail
-java=$1 class_path=$2 work=$3
+java=$1 class_path=$2 work=$3 library=$4
 rm -rf "$work"
 mkdir -p "$work/folder"
 cd "$work"
@@ -38,6 +38,31 @@ bmp() {
     done
   done
   printf "$bytes" >"$file"
+}
+
+# A 32-bit value as four big-endian printf escapes.
+be32() {
+  printf '\\x%02x' $(($1 >> 24 & 255)) $(($1 >> 16 & 255)) $(($1 >> 8 & 255)) $(($1 & 255))
+}
+
+# png_chunk TYPE DATA: a PNG chunk, DATA given as printf escapes; its CRC-32 is
+# the one in a gzip trailer.
+png_chunk() {
+  local length crc
+  length=$(printf "$2" | wc -c)
+  crc=$(printf "$1$2" | gzip -c | tail -c8 | head -c4 | od -An -tx1 |
+    awk '{ printf "\\x%s\\x%s\\x%s\\x%s", $4, $3, $2, $1 }')
+  printf '%s' "$(be32 "$length")$1$2$crc"
+}
+
+# png_header FILE WIDTH HEIGHT: an 8-bit RGB PNG whose header gives the size
+# but whose data is empty, so that only a decoder would notice.
+png_header() {
+  local bytes='\x89PNG\r\n\x1a\n'
+  bytes+=$(png_chunk IHDR "$(be32 "$2")$(be32 "$3")\\x08\\x02\\x00\\x00\\x00")
+  bytes+=$(png_chunk IDAT '\x78\x9c\x03\x00\x00\x00\x00\x01')
+  bytes+=$(png_chunk IEND '')
+  printf "$bytes" >"$1"
 }
 
 # u32 FILE OFFSET: the little-endian 32-bit value at OFFSET.
@@ -73,6 +98,27 @@ bmp three-colours.bmp 9 000000 ff0000 000000 000000 0000ff 000000 000000 00ff00 
 bmp grey-block.bmp 13 $(for i in $(seq 65); do printf '808080 '; done)
 bmp many-colours.bmp 13 $(for i in $(seq 65); do printf '10%02x10 ' "$i"; done)
 printf 'not a picture' >text.bmp
+png_header huge.png 20000 20000
+png_header huge-seeds.png 20000 20000
+png_header vast.png 30000 30000
+png_header vast-seeds.png 30000 30000
+# Other names for the inputs.
+ln -s both.bmp link-to-seeds.bmp
+ln both.bmp hard-link-to-seeds.bmp
+ln -s picture.bmp link-to-picture.bmp
+ln -s . here
+
+# A small heap, which the large pictures' cases must not need.
+demo() {
+  "$java" -Xmx256m -cp "$class_path" tarnex.segment.demo.SegmentationDemo "$@"
+}
+
+# Every name in the work folder, and the size and time of each file but the
+# demo's own stdout and stderr.
+snapshot() {
+  find . -mindepth 1 ! -name stdout ! -name stderr \( -type d -printf '%p/\n' -o \
+    -printf '%p %y %s %T@\n' \) | sort
+}
 
 failures=0
 fail() {
@@ -82,15 +128,16 @@ fail() {
 
 # expect_refused NAME EXPECTED_PART ARGS...
 expect_refused() {
-  local name=$1 expected=$2 status=0
+  local name=$1 expected=$2 status=0 before
   shift 2
   rm -f segmentation.png out.png
-  "$java" -cp "$class_path" tarnex.segment.demo.SegmentationDemo "$@" >stdout 2>stderr || status=$?
+  before=$(snapshot)
+  demo "$@" >stdout 2>stderr || status=$?
   [ "$status" -eq 1 ] || fail "$name" "exit status $status, expected 1"
   [ ! -s stdout ] || fail "$name" "printed on stdout: $(cat stdout)"
   [ "$(wc -l <stderr)" -eq 1 ] || fail "$name" "stderr is not one line: $(cat stderr)"
   grep -qF -- "$expected" stderr || fail "$name" "expected '$expected' in: $(cat stderr)"
-  [ ! -e segmentation.png ] && [ ! -e out.png ] || fail "$name" "wrote an output"
+  [ "$(snapshot)" = "$before" ] || fail "$name" "changed a file"
 }
 
 expect_refused "IMAGE alone" "expected IMAGE and SEEDS together, or neither" picture.bmp
@@ -108,6 +155,21 @@ expect_refused "OUTPUT in a missing folder" "does not exist" -o missing/out.png
 expect_refused "OUTPUT without a format" "end the name in .png" -o result
 expect_refused "OUTPUT over an input" "OUTPUT both.bmp: is also an input" \
   -o both.bmp picture.bmp both.bmp
+for output in ./both.bmp link-to-seeds.bmp hard-link-to-seeds.bmp here/both.bmp \
+  "../$(basename "$work")/both.bmp" "$work/both.bmp"; do
+  expect_refused "OUTPUT $output over SEEDS" "OUTPUT $output: is also an input" \
+    -o "$output" picture.bmp both.bmp
+done
+expect_refused "OUTPUT over an IMAGE named through a link" "OUTPUT picture.bmp: is also an input" \
+  -o picture.bmp link-to-picture.bmp both.bmp
+expect_refused "OUTPUT in a format without colour" \
+  "OUTPUT out.wbmp: the .wbmp format cannot hold a colour picture" -o out.wbmp picture.bmp both.bmp
+expect_refused "IMAGE too large for the heap or the machine" \
+  "IMAGE huge.png: 20000 x 20000 needs about" huge.png huge-seeds.png
+expect_refused "IMAGE too large for the segmenter" \
+  "IMAGE vast.png: 30000 x 30000 is 900000000 pixels, more than the 715827882" vast.png vast-seeds.png
+expect_refused "SEEDS of another size, seen in its header" \
+  "SEEDS huge.png is 20000 x 20000 but IMAGE picture.bmp is 2 x 2" picture.bmp huge.png
 expect_refused "seeds only red" \
   "SEEDS red-only.bmp: only one seed colour (red); paint at least one more, e.g. blue" \
   picture.bmp red-only.bmp
@@ -125,8 +187,7 @@ expect_written() {
   local name=$1 output=$2 status=0
   shift 2
   rm -f "$output"
-  "$java" -cp "$class_path" tarnex.segment.demo.SegmentationDemo -o "$output" "$@" \
-    >stdout 2>stderr || status=$?
+  demo -o "$output" "$@" >stdout 2>stderr || status=$?
   [ "$status" -eq 0 ] || fail "$name" "exit status $status: $(cat stderr)"
   [ -s "$output" ] || fail "$name" "no $output"
   [ ! -s stderr ] || fail "$name" "stderr: $(cat stderr)"
@@ -148,6 +209,39 @@ if [ -s folder/out.bmp ]; then
       fail "three colours" "pixel ($x, $y) is $actual, expected $expected"
   done
 fi
+
+# expect_usage NAME ARGS...: --help or -h anywhere prints the usage alone.
+expect_usage() {
+  local name=$1 status=0 before
+  shift
+  before=$(snapshot)
+  demo "$@" >stdout 2>stderr || status=$?
+  [ "$status" -eq 0 ] || fail "$name" "exit status $status, expected 0"
+  [ "$(head -c 23 stdout)" = "usage: run-demo [-o OUT" ] || fail "$name" "stdout: $(cat stdout)"
+  [ ! -s stderr ] || fail "$name" "stderr: $(cat stderr)"
+  [ "$(snapshot)" = "$before" ] || fail "$name" "changed a file"
+}
+
+expect_usage "--help alone" --help
+expect_usage "-h alone" -h
+expect_usage "--help after the pictures" picture.bmp both.bmp --help
+expect_usage "-h before a bad option" -h --fast
+expect_usage "--help after -o" -o out.png --help
+
+# A file-size limit below the result's size stands for a full disk. The
+# library is named so that the JVM need not extract it under the limit.
+printf 'the last result' >folder/kept.png
+before=$(snapshot)
+status=0
+(
+  ulimit -f 16
+  exec "$java" -Xmx256m -Dtarnex.segment.library="$library" -cp "$class_path" \
+    tarnex.segment.demo.SegmentationDemo -o folder/kept.png
+) >stdout 2>stderr || status=$?
+[ "$status" -eq 1 ] || fail "full disk" "exit status $status, expected 1"
+grep -qF "OUTPUT folder/kept.png: cannot be written (File too large)" stderr ||
+  fail "full disk" "stderr: $(cat stderr)"
+[ "$(snapshot)" = "$before" ] || fail "full disk" "changed a file: $(ls -la folder)"
 
 echo "demo invocations: $failures failed"
 [ "$failures" -eq 0 ]

@@ -4,8 +4,11 @@
 package tarnex.segment.demo;
 
 import java.io.File;
-import java.util.Locale;
-import javax.imageio.ImageIO;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
+import java.nio.file.Path;
+import java.nio.file.Paths;
 
 /** Checks of the demo's files, made before any work, each failing with a one-line message. */
 final class DemoPaths {
@@ -28,40 +31,57 @@ final class DemoPaths {
   }
 
   /**
-   * The picture to write: not a directory, in an existing folder where it can be written, not one
-   * of the inputs, and ending in a suffix that names a format Java can write.
+   * The file that the result will replace: the real file behind {@code path}, links followed, or,
+   * when there is none yet, its name in the real folder. It must not be a directory, read-only, in
+   * a folder that is missing or cannot be written (the result is renamed into it), or the same file
+   * as one of the inputs, however either is named.
    */
-  static File output(String path, File... inputs) throws DemoError {
-    File file = new File(path).getAbsoluteFile();
+  static Path output(String path, File... inputs) throws DemoError {
     String name = "OUTPUT " + path;
-    if (file.isDirectory()) {
+    Path named;
+    try {
+      named = Paths.get(path).toAbsolutePath();
+    } catch (InvalidPathException e) {
+      throw new DemoError(name + ": not a valid file name (" + e.getReason() + ")");
+    }
+    if (Files.isDirectory(named)) {
       throw new DemoError(name + ": is a directory");
     }
-    File folder = file.getParentFile();
-    if (!folder.isDirectory()) {
-      throw new DemoError(name + ": folder " + folder + " does not exist");
-    }
-    if (file.exists() ? !file.canWrite() : !folder.canWrite()) {
-      throw new DemoError(name + ": cannot be written (permission denied)");
-    }
+    Path target = realFile(named, name);
     for (File input : inputs) {
-      if (input.getAbsoluteFile().equals(file)) {
-        throw new DemoError(name + ": is also an input; choose another name");
+      if (isSameFile(target, input.toPath(), name)) {
+        throw new DemoError(name + ": is also an input (" + input + "); choose another name");
       }
     }
-    formatOf(path);
-    return file;
+    if (!Files.isWritable(target.getParent())
+        || (Files.exists(target) && !Files.isWritable(target))) {
+      throw new DemoError(name + ": cannot be written (permission denied)");
+    }
+    return target;
   }
 
-  /** The ImageIO format name for a file's suffix, such as "png". */
-  static String formatOf(String path) throws DemoError {
-    String name = new File(path).getName();
-    int dot = name.lastIndexOf('.');
-    String suffix = dot < 0 ? "" : name.substring(dot + 1).toLowerCase(Locale.ROOT);
-    if (suffix.isEmpty() || !ImageIO.getImageWritersBySuffix(suffix).hasNext()) {
-      throw new DemoError("OUTPUT " + path + ": end the name in .png, .jpg, .bmp or .gif"
-          + " to choose the picture format");
+  private static Path realFile(Path named, String name) throws DemoError {
+    try {
+      if (Files.exists(named)) {
+        return named.toRealPath();
+      }
+      Path folder = named.getParent();
+      if (!Files.isDirectory(folder)) {
+        throw new DemoError(name + ": folder " + folder + " does not exist");
+      }
+      return folder.toRealPath().resolve(named.getFileName());
+    } catch (IOException e) {
+      throw new DemoError(name + ": cannot be resolved (" + e.getMessage() + ")");
     }
-    return suffix;
+  }
+
+  /** True when the target exists and is the input's file (through links or hard links alike). */
+  private static boolean isSameFile(Path target, Path input, String name) throws DemoError {
+    try {
+      return Files.exists(target) && Files.isSameFile(target, input);
+    } catch (IOException e) {
+      throw new DemoError(
+          name + ": cannot be compared with " + input + " (" + e.getMessage() + ")");
+    }
   }
 }

@@ -11,6 +11,9 @@ import java.awt.image.BufferedImage;
  * colours.
  */
 final class Overlay {
+  /** The type of the pictures that {@link #draw} returns. */
+  static final int IMAGE_TYPE = BufferedImage.TYPE_INT_RGB;
+
   private static final double TINT_WEIGHT = 0.3;
   private static final int OUTLINE = 0xffff00;
 
@@ -33,7 +36,7 @@ final class Overlay {
         }
       }
     }
-    BufferedImage result = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
+    BufferedImage result = new BufferedImage(width, height, IMAGE_TYPE);
     result.setRGB(0, 0, width, height, rgb, 0, width);
     return result;
   }

@@ -6,11 +6,16 @@ package tarnex.segment.demo;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
+import java.io.InputStream;
+import java.io.UncheckedIOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
 import java.util.stream.Collectors;
 import javax.imageio.ImageIO;
+import javax.imageio.ImageTypeSpecifier;
 import tarnex.segment.algorithm.SegmentOptions;
 import tarnex.segment.algorithm.SrgSegmenter;
 
@@ -20,26 +25,22 @@ import tarnex.segment.algorithm.SrgSegmenter;
  *
  * <p>With no arguments it uses a built-in sample scene and its seeds; with {@code IMAGE SEEDS
  * [MODE]} the user's picture and a seed picture of the same size, each colour in it a seed group
- * of its own (see {@link SeedMask}). Every argument and file is checked before any work; each
- * problem is reported in one line and ends the program with status 1. On a terminal, a run that
- * lasts over half a second shows its progress.
+ * of its own (see {@link SeedMask}). Every argument and file is checked before any work, the
+ * pictures' sizes from their headers before they are decoded; each problem is reported in one line
+ * and ends the program with status 1. The result replaces its file only once it is complete, and
+ * never an input. On a terminal, a run that lasts over half a second shows its progress.
  */
 public final class SegmentationDemo {
-  private static final String USAGE = "usage: run-demo [-o OUTPUT] [IMAGE SEEDS [MODE]]\n"
-      + "  IMAGE      the picture to segment (PNG, JPEG, GIF or BMP)\n"
-      + "  SEEDS      a picture of the same size in which each colour but black marks a region:\n"
-      + "             red (r >= 200, g and b <= 60) the object, blue (b >= 200, r and g <= 60)\n"
-      + "             the background, each other exact colour one more; at least two colours\n"
-      + "  MODE       luv (default), rgb or gray, or the mode number 0, 1 or 2\n"
-      + "  -o OUTPUT  where to write the result (default segmentation.png); its ending, .png,\n"
-      + "             .jpg, .bmp or .gif, chooses the format\n"
-      + "Without IMAGE and SEEDS a built-in sample scene is segmented.";
   private static final String DEFAULT_OUTPUT = "segmentation.png";
   private static final String SEE_HELP = " (run-demo --help shows the usage)";
 
   private SegmentationDemo() {}
 
   public static void main(String[] args) {
+    if (asksForHelp(args)) {
+      System.out.print(usage());
+      return;
+    }
     try {
       run(args);
     } catch (DemoError e) {
@@ -53,27 +54,56 @@ public final class SegmentationDemo {
     BufferedImage picture;
     SeedMask seeds;
     String source;
-    File output;
+    Path output;
+    OutputFormat format;
     String outputPath = DEFAULT_OUTPUT;
     int mode = SrgSegmenter.MODE_LUV;
+    MemoryNeed need;
+  }
+
+  /** True when any argument is -h or --help, wherever it stands. */
+  private static boolean asksForHelp(String[] args) {
+    for (String arg : args) {
+      if (arg.equals("-h") || arg.equals("--help")) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  /** The usage text, kept beside the class so that run-demo prints the same before it builds. */
+  private static String usage() {
+    try (InputStream text = SegmentationDemo.class.getResourceAsStream("usage.txt")) {
+      return new String(text.readAllBytes(), StandardCharsets.UTF_8);
+    } catch (IOException e) {
+      throw new UncheckedIOException(e);
+    }
   }
 
   private static void run(String[] args) throws DemoError {
-    if (args.length == 1 && (args[0].equals("-h") || args[0].equals("--help"))) {
-      System.out.println(USAGE);
-      return;
-    }
     Job job = new Job();
     List<String> operands = parseOptions(args, job);
     if (operands.isEmpty()) {
-      job.output = DemoPaths.output(job.outputPath);
+      checkOutput(job);
+      job.need = new MemoryNeed(new PictureSize(SampleScene.WIDTH, SampleScene.HEIGHT), job.mode);
+      job.source = "built-in sample scene";
+    } else {
+      checkUserPictures(operands.get(0), operands.get(1), job);
+    }
+    try {
+      segmentAndWrite(operands, job);
+    } catch (OutOfMemoryError e) {
+      throw new DemoError(job.need.outOfMemory());
+    }
+  }
+
+  private static void segmentAndWrite(List<String> operands, Job job) throws DemoError {
+    if (operands.isEmpty()) {
       job.picture = SampleScene.picture();
       job.seeds = SampleScene.seeds();
-      job.source = "built-in sample scene";
     } else {
       readUserPictures(operands.get(0), operands.get(1), job);
     }
-
     int width = job.picture.getWidth();
     int height = job.picture.getHeight();
     byte[] image = PackedRgb.of(job.picture);
@@ -81,7 +111,7 @@ public final class SegmentationDemo {
     int[] labels = segment(image, job.seeds.markers, width, height, job.mode);
     long elapsed = System.nanoTime() - start;
 
-    write(Overlay.draw(job.picture, labels, job.seeds), job.output, job.outputPath);
+    write(Overlay.draw(job.picture, labels, job.seeds), job);
     System.out.printf("Image:   %d x %d, %s%n", width, height, job.source);
     System.out.println("Seeds:   "
         + job.seeds.colours().stream().map(c -> c.name).collect(Collectors.joining(", ")));
@@ -116,23 +146,37 @@ public final class SegmentationDemo {
     return operands;
   }
 
-  private static void readUserPictures(String imagePath, String seedsPath, Job job)
+  /** The output's file and format, the result never replacing one of the inputs. */
+  private static void checkOutput(Job job, File... inputs) throws DemoError {
+    job.output = DemoPaths.output(job.outputPath, inputs);
+    job.format = OutputFormat.of(
+        job.outputPath, ImageTypeSpecifier.createFromBufferedImageType(Overlay.IMAGE_TYPE));
+  }
+
+  /** Every check of the user's pictures that needs no decoding: files, output, sizes, memory. */
+  private static void checkUserPictures(String imagePath, String seedsPath, Job job)
       throws DemoError {
     File imageFile = DemoPaths.input("IMAGE", imagePath);
     File seedsFile = DemoPaths.input("SEEDS", seedsPath);
-    job.output = DemoPaths.output(job.outputPath, imageFile, seedsFile);
-    job.picture = read(imageFile, "IMAGE " + imagePath);
-    BufferedImage seeds = read(seedsFile, "SEEDS " + seedsPath);
-    if (seeds.getWidth() != job.picture.getWidth()
-        || seeds.getHeight() != job.picture.getHeight()) {
-      throw new DemoError(
-          String.format("SEEDS %s is %d x %d but IMAGE %s is %d x %d; they must be the same size",
-              seedsPath, seeds.getWidth(), seeds.getHeight(), imagePath, job.picture.getWidth(),
-              job.picture.getHeight()));
+    checkOutput(job, imageFile, seedsFile);
+    PictureSize image = PictureSize.of(imageFile, "IMAGE " + imagePath);
+    PictureSize seeds = PictureSize.of(seedsFile, "SEEDS " + seedsPath);
+    if (seeds.width != image.width || seeds.height != image.height) {
+      throw new DemoError(String.format("SEEDS %s is %s but IMAGE %s is %s; they must be the same"
+              + " size",
+          seedsPath, seeds, imagePath, image));
     }
+    job.need = new MemoryNeed(image, job.mode);
+    job.need.require("IMAGE " + imagePath);
+    job.source = imagePath;
+  }
+
+  private static void readUserPictures(String imagePath, String seedsPath, Job job)
+      throws DemoError {
+    job.picture = read(new File(imagePath), "IMAGE " + imagePath);
+    BufferedImage seeds = read(new File(seedsPath), "SEEDS " + seedsPath);
     job.seeds = SeedMask.read(seeds, "SEEDS " + seedsPath);
     job.seeds.requireTwoColours("SEEDS " + seedsPath);
-    job.source = imagePath;
   }
 
   /** The label of each pixel: k for the region of group k. */
@@ -145,8 +189,6 @@ public final class SegmentationDemo {
       return SrgSegmenter.segment(image, markers, width, height, options).labels();
     } catch (UnsatisfiedLinkError e) {
       throw new DemoError(e.getMessage());
-    } catch (OutOfMemoryError e) {
-      throw new DemoError("the picture is too large to segment: " + e.getMessage());
     } finally {
       if (progress != null) {
         progress.end();
@@ -159,7 +201,7 @@ public final class SegmentationDemo {
     try {
       picture = ImageIO.read(file);
     } catch (IOException e) {
-      throw new DemoError(name + ": cannot be read (" + e.getMessage() + ")");
+      throw new DemoError(name + ": cannot be read (" + innermostMessage(e) + ")");
     }
     if (picture == null) {
       throw new DemoError(name + ": not a picture format Java reads (PNG, JPEG, GIF or BMP)");
@@ -167,14 +209,22 @@ public final class SegmentationDemo {
     return picture;
   }
 
-  private static void write(BufferedImage picture, File file, String path) throws DemoError {
+  /** Writes the result all at once: a failure leaves the output file as it was. */
+  private static void write(BufferedImage picture, Job job) throws DemoError {
     try {
-      if (!ImageIO.write(picture, DemoPaths.formatOf(path), file)) {
-        throw new DemoError("OUTPUT " + path + ": no writer for this format");
-      }
+      SafeOutput.replace(job.output, file -> job.format.write(picture, file));
     } catch (IOException e) {
-      throw new DemoError("OUTPUT " + path + ": cannot be written (" + e.getMessage() + ")");
+      throw new DemoError(
+          "OUTPUT " + job.outputPath + ": cannot be written (" + innermostMessage(e) + ")");
     }
+  }
+
+  /** The message of the root cause, such as "No space left on device" under an encoder's own. */
+  private static String innermostMessage(Throwable e) {
+    while (e.getCause() != null) {
+      e = e.getCause();
+    }
+    return e.getMessage();
   }
 
   private static int parseMode(String text) throws DemoError {

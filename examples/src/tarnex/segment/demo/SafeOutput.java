@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
+package tarnex.segment.demo;
+
+import java.io.IOException;
+import java.nio.channels.FileChannel;
+import java.nio.file.FileAlreadyExistsException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
+import java.nio.file.StandardOpenOption;
+import java.nio.file.attribute.PosixFileAttributeView;
+import java.util.concurrent.ThreadLocalRandom;
+
+/**
+ * Replaces a file all at once: the content goes to a new file beside it, which is flushed to disk
+ * and then renamed onto the target. A full disk or a failing writer leaves the target as it was
+ * and removes the new file.
+ */
+final class SafeOutput {
+  /** Writes the whole content into a new, empty file. */
+  interface Content {
+    void writeTo(Path file) throws IOException;
+  }
+
+  private static final int NAME_ATTEMPTS = 100;
+
+  private SafeOutput() {}
+
+  /**
+   * Writes {@code content} and renames it onto {@code target}, a path whose folder exists and holds
+   * no link in its place; an existing target keeps its permissions.
+   */
+  static void replace(Path target, Content content) throws IOException {
+    Path partial = createBeside(target);
+    boolean renamed = false;
+    try {
+      copyPermissions(target, partial);
+      content.writeTo(partial);
+      try (FileChannel channel = FileChannel.open(partial, StandardOpenOption.WRITE)) {
+        channel.force(true);
+      }
+      Files.move(partial, target, StandardCopyOption.ATOMIC_MOVE);
+      renamed = true;
+    } finally {
+      if (!renamed) {
+        Files.deleteIfExists(partial);
+      }
+    }
+  }
+
+  /**
+   * A new empty file in the target's folder, hidden and named after the target. Created without
+   * attributes, so that it gets the permissions that the user's umask gives new files.
+   */
+  private static Path createBeside(Path target) throws IOException {
+    String prefix = "." + target.getFileName() + ".";
+    for (int attempt = 1;; attempt++) {
+      String suffix = Long.toString(ThreadLocalRandom.current().nextLong() & Long.MAX_VALUE, 36);
+      try {
+        return Files.createFile(target.resolveSibling(prefix + suffix + ".partial"));
+      } catch (FileAlreadyExistsException e) {
+        if (attempt == NAME_ATTEMPTS) {
+          throw e;
+        }
+      }
+    }
+  }
+
+  private static void copyPermissions(Path from, Path to) throws IOException {
+    PosixFileAttributeView view = Files.getFileAttributeView(from, PosixFileAttributeView.class);
+    if (view != null && Files.exists(from)) {
+      Files.setPosixFilePermissions(to, view.readAttributes().permissions());
+    }
+  }
+}
