@@ -98,6 +98,8 @@ bmp three-colours.bmp 9 000000 ff0000 000000 000000 0000ff 000000 000000 00ff00 
 bmp grey-block.bmp 13 $(for i in $(seq 65); do printf '808080 '; done)
 bmp many-colours.bmp 13 $(for i in $(seq 65); do printf '10%02x10 ' "$i"; done)
 printf 'not a picture' >text.bmp
+png_header large.png 5000 5000
+png_header large-seeds.png 5000 5000
 png_header huge.png 20000 20000
 png_header huge-seeds.png 20000 20000
 png_header vast.png 30000 30000
@@ -164,6 +166,9 @@ expect_refused "OUTPUT over an IMAGE named through a link" "OUTPUT picture.bmp: 
   -o picture.bmp link-to-picture.bmp both.bmp
 expect_refused "OUTPUT in a format without colour" \
   "OUTPUT out.wbmp: the .wbmp format cannot hold a colour picture" -o out.wbmp picture.bmp both.bmp
+expect_refused "IMAGE too large for this Java's heap" \
+  "IMAGE large.png: 5000 x 5000 needs about 0.6 GB of Java heap, and this Java may use" \
+  large.png large-seeds.png
 expect_refused "IMAGE too large for the heap or the machine" \
   "IMAGE huge.png: 20000 x 20000 needs about" huge.png huge-seeds.png
 expect_refused "IMAGE too large for the segmenter" \
@@ -194,6 +199,18 @@ expect_written() {
 }
 
 expect_written "two colours" folder/out.png picture.bmp both.bmp rgb
+
+# A result replaces the file that a link names, and keeps its permissions.
+printf 'the last result' >folder/private.png
+chmod 600 folder/private.png
+ln -s folder/private.png private-link.png
+status=0
+demo -o private-link.png picture.bmp both.bmp >stdout 2>stderr || status=$?
+[ "$status" -eq 0 ] || fail "OUTPUT through a link" "exit status $status: $(cat stderr)"
+[ -L private-link.png ] || fail "OUTPUT through a link" "the link was replaced"
+[ "$(head -c 4 folder/private.png)" = $'\x89PNG' ] || fail "OUTPUT through a link" "no PNG written"
+[ "$(stat -c %a folder/private.png)" = 600 ] ||
+  fail "OUTPUT through a link" "permissions $(stat -c %a folder/private.png), expected 600"
 
 # Each colour grows its own region, tinted in that colour below its seed; the
 # seeds are drawn on top, and the borders between the blocks outlined.

@@ -20,9 +20,9 @@ final class MemoryNeed {
   static final long MAX_PIXELS = Integer.MAX_VALUE / 3;
 
   /**
-   * Java heap per pixel at the peak, while the overlay is drawn: the decoded picture (3 or 4
-   * bytes), the seed markers and the labels (4 each), the packed RGB (3), and the overlay's colours
-   * and picture (4 each).
+   * Java heap per pixel at the peak, while the overlay is drawn: the decoded picture (3 bytes for
+   * 8-bit RGB), the seed markers and the labels (4 each), the packed RGB (3), and the overlay's
+   * colours and picture (4 each).
    */
   private static final long HEAP_PER_PIXEL = 22;
 

@@ -29,8 +29,8 @@ final class SafeOutput {
   private SafeOutput() {}
 
   /**
-   * Writes {@code content} and renames it onto {@code target}, a path whose folder exists and holds
-   * no link in its place; an existing target keeps its permissions.
+   * Writes {@code content} and renames it onto {@code target}, a real path (no link) in an existing
+   * folder. An existing target keeps its permissions; a new one gets those of any new file.
    */
   static void replace(Path target, Content content) throws IOException {
     Path partial = createBeside(target);
@@ -69,9 +69,9 @@ final class SafeOutput {
   }
 
   private static void copyPermissions(Path from, Path to) throws IOException {
-    PosixFileAttributeView view = Files.getFileAttributeView(from, PosixFileAttributeView.class);
-    if (view != null && Files.exists(from)) {
-      Files.setPosixFilePermissions(to, view.readAttributes().permissions());
+    if (Files.exists(from)
+        && Files.getFileAttributeView(from, PosixFileAttributeView.class) != null) {
+      Files.setPosixFilePermissions(to, Files.getPosixFilePermissions(from));
     }
   }
 }

@@ -59,6 +59,9 @@ public final class SegmentationDemo {
     String outputPath = DEFAULT_OUTPUT;
     int mode = SrgSegmenter.MODE_LUV;
     MemoryNeed need;
+    /** The user's pictures, both null for the sample scene. */
+    String imagePath;
+    String seedsPath;
   }
 
   /** True when any argument is -h or --help, wherever it stands. */
@@ -82,27 +85,27 @@ public final class SegmentationDemo {
 
   private static void run(String[] args) throws DemoError {
     Job job = new Job();
-    List<String> operands = parseOptions(args, job);
-    if (operands.isEmpty()) {
+    parseOptions(args, job);
+    if (job.imagePath == null) {
       checkOutput(job);
       job.need = new MemoryNeed(new PictureSize(SampleScene.WIDTH, SampleScene.HEIGHT), job.mode);
       job.source = "built-in sample scene";
     } else {
-      checkUserPictures(operands.get(0), operands.get(1), job);
+      checkUserPictures(job);
     }
     try {
-      segmentAndWrite(operands, job);
+      segmentAndWrite(job);
     } catch (OutOfMemoryError e) {
       throw new DemoError(job.need.outOfMemory());
     }
   }
 
-  private static void segmentAndWrite(List<String> operands, Job job) throws DemoError {
-    if (operands.isEmpty()) {
+  private static void segmentAndWrite(Job job) throws DemoError {
+    if (job.imagePath == null) {
       job.picture = SampleScene.picture();
       job.seeds = SampleScene.seeds();
     } else {
-      readUserPictures(operands.get(0), operands.get(1), job);
+      readUserPictures(job);
     }
     int width = job.picture.getWidth();
     int height = job.picture.getHeight();
@@ -120,8 +123,8 @@ public final class SegmentationDemo {
     System.out.println("Output:  " + job.output);
   }
 
-  /** Takes -o and MODE into the job and returns IMAGE and SEEDS, or nothing. */
-  private static List<String> parseOptions(String[] args, Job job) throws DemoError {
+  /** Takes -o, IMAGE, SEEDS and MODE into the job. */
+  private static void parseOptions(String[] args, Job job) throws DemoError {
     List<String> operands = new ArrayList<>();
     for (int i = 0; i < args.length; i++) {
       if (args[i].equals("-o")) {
@@ -143,7 +146,10 @@ public final class SegmentationDemo {
     if (operands.size() == 3) {
       job.mode = parseMode(operands.get(2));
     }
-    return operands;
+    if (!operands.isEmpty()) {
+      job.imagePath = operands.get(0);
+      job.seedsPath = operands.get(1);
+    }
   }
 
   /** The output's file and format, the result never replacing one of the inputs. */
@@ -154,29 +160,28 @@ public final class SegmentationDemo {
   }
 
   /** Every check of the user's pictures that needs no decoding: files, output, sizes, memory. */
-  private static void checkUserPictures(String imagePath, String seedsPath, Job job)
-      throws DemoError {
+  private static void checkUserPictures(Job job) throws DemoError {
+    String imagePath = job.imagePath;
+    String seedsPath = job.seedsPath;
     File imageFile = DemoPaths.input("IMAGE", imagePath);
     File seedsFile = DemoPaths.input("SEEDS", seedsPath);
     checkOutput(job, imageFile, seedsFile);
     PictureSize image = PictureSize.of(imageFile, "IMAGE " + imagePath);
     PictureSize seeds = PictureSize.of(seedsFile, "SEEDS " + seedsPath);
     if (seeds.width != image.width || seeds.height != image.height) {
-      throw new DemoError(String.format("SEEDS %s is %s but IMAGE %s is %s; they must be the same"
-              + " size",
-          seedsPath, seeds, imagePath, image));
+      throw new DemoError("SEEDS " + seedsPath + " is " + seeds + " but IMAGE " + imagePath + " is "
+          + image + "; they must be the same size");
     }
     job.need = new MemoryNeed(image, job.mode);
     job.need.require("IMAGE " + imagePath);
     job.source = imagePath;
   }
 
-  private static void readUserPictures(String imagePath, String seedsPath, Job job)
-      throws DemoError {
-    job.picture = read(new File(imagePath), "IMAGE " + imagePath);
-    BufferedImage seeds = read(new File(seedsPath), "SEEDS " + seedsPath);
-    job.seeds = SeedMask.read(seeds, "SEEDS " + seedsPath);
-    job.seeds.requireTwoColours("SEEDS " + seedsPath);
+  private static void readUserPictures(Job job) throws DemoError {
+    String seedsName = "SEEDS " + job.seedsPath;
+    job.picture = read(new File(job.imagePath), "IMAGE " + job.imagePath);
+    job.seeds = SeedMask.read(read(new File(job.seedsPath), seedsName), seedsName);
+    job.seeds.requireTwoColours(seedsName);
   }
 
   /** The label of each pixel: k for the region of group k. */
