@@ -34,7 +34,8 @@ final class SafeOutput {
    */
   static void replace(Path target, Content content) throws IOException {
     Path partial = createBeside(target);
-    boolean renamed = false;
+    // Also gone when the program is interrupted while writing.
+    partial.toFile().deleteOnExit();
     try {
       copyPermissions(target, partial);
       content.writeTo(partial);
@@ -42,11 +43,13 @@ final class SafeOutput {
         channel.force(true);
       }
       Files.move(partial, target, StandardCopyOption.ATOMIC_MOVE);
-      renamed = true;
-    } finally {
-      if (!renamed) {
+    } catch (Throwable e) {
+      try {
         Files.deleteIfExists(partial);
+      } catch (IOException cleanup) {
+        e.addSuppressed(cleanup);
       }
+      throw e;
     }
   }
 
