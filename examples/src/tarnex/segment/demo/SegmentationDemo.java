@@ -9,9 +9,13 @@ import java.io.IOException;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
-import java.util.stream.Collectors;
 import javax.imageio.ImageIO;
+import tarnex.segment.algorithm.Mode;
+import tarnex.segment.algorithm.Overlay;
+import tarnex.segment.algorithm.RgbPacking;
+import tarnex.segment.algorithm.SeedPicture;
 import tarnex.segment.algorithm.SegmentOptions;
+import tarnex.segment.algorithm.Segmentation;
 import tarnex.segment.algorithm.SrgSegmenter;
 
 /**
@@ -20,7 +24,7 @@ import tarnex.segment.algorithm.SrgSegmenter;
  *
  * <p>With no arguments it uses a built-in sample scene and its seeds; with {@code IMAGE SEEDS
  * [MODE]} the user's picture and a seed picture of the same size, each colour in it a seed group
- * of its own (see {@link SeedMask}). Every argument and file is checked before any work; each
+ * of its own (see {@link SeedPicture}). Every argument and file is checked before any work; each
  * problem is reported in one line and ends the program with status 1. On a terminal, a run that
  * lasts over half a second shows its progress.
  */
@@ -51,7 +55,7 @@ public final class SegmentationDemo {
   /** What to segment and where the result goes, every file checked. */
   private static final class Job {
     BufferedImage picture;
-    SeedMask seeds;
+    SeedPicture seeds;
     String source;
     File output;
     String outputPath = DEFAULT_OUTPUT;
@@ -76,15 +80,14 @@ public final class SegmentationDemo {
 
     int width = job.picture.getWidth();
     int height = job.picture.getHeight();
-    byte[] image = PackedRgb.of(job.picture);
+    byte[] image = RgbPacking.pack(job.picture);
     long start = System.nanoTime();
-    int[] labels = segment(image, job.seeds.markers, width, height, job.mode);
+    Segmentation labels = segment(image, job.seeds.markers(), width, height, job.mode);
     long elapsed = System.nanoTime() - start;
 
     write(Overlay.draw(job.picture, labels, job.seeds), job.output, job.outputPath);
     System.out.printf("Image:   %d x %d, %s%n", width, height, job.source);
-    System.out.println("Seeds:   "
-        + job.seeds.colours().stream().map(c -> c.name).collect(Collectors.joining(", ")));
+    System.out.println("Seeds:   " + SeedChecks.colourNames(job.seeds));
     System.out.printf(
         Locale.ROOT, "Segment: %.1f ms (mode %s)%n", elapsed / 1e6, modeName(job.mode));
     System.out.println("Output:  " + job.output);
@@ -130,19 +133,18 @@ public final class SegmentationDemo {
               seedsPath, seeds.getWidth(), seeds.getHeight(), imagePath, job.picture.getWidth(),
               job.picture.getHeight()));
     }
-    job.seeds = SeedMask.read(seeds, "SEEDS " + seedsPath);
-    job.seeds.requireTwoColours("SEEDS " + seedsPath);
+    job.seeds = SeedChecks.read(seeds, "SEEDS " + seedsPath);
     job.source = imagePath;
   }
 
-  /** The label of each pixel: k for the region of group k. */
-  private static int[] segment(byte[] image, int[] markers, int width, int height, int mode)
+  /** The labels of the pixels: k for the region of group k. */
+  private static Segmentation segment(byte[] image, int[] markers, int width, int height, int mode)
       throws DemoError {
     ProgressLine progress = ProgressLine.onTerminal();
     SegmentOptions options =
-        SegmentOptions.defaults().withMode(mode).withProgressListener(progress);
+        SegmentOptions.defaults().withMode(Mode.of(mode)).withProgressListener(progress);
     try {
-      return SrgSegmenter.segment(image, markers, width, height, options).labels();
+      return SrgSegmenter.segment(image, markers, width, height, options);
     } catch (UnsatisfiedLinkError e) {
       throw new DemoError(e.getMessage());
     } catch (OutOfMemoryError e) {
