@@ -47,10 +47,11 @@ TEST(RegionStatistics, HandExample) {
   }
   const std::vector<RegionStatistics> regions = regionStatistics(labels.data(), image.data(), 4, 3);
   ASSERT_EQ(2u, regions.size());
-  // Region 1: pixels 0, 1, 4, 8, 9, 10, red 10 * (0 + 1 + 4 + 8 + 9 + 10) / 6.
-  expectEqual({1, 6, 320.0 / 6, 255 - 320.0 / 6, 7, 0, 0, 2, 2}, regions[0]);
+  // Region 1: pixels 0, 1, 4, 8, 9, 10; red 10 * (0 + 1 + 4 + 8 + 9 + 10) / 6,
+  // green 6 * 255 minus that sum, over 6.
+  expectEqual({1, 6, 320.0 / 6, 1210.0 / 6, 7, 0, 0, 2, 2}, regions[0]);
   // Region 3: pixels 3, 6, 7, 11.
-  expectEqual({3, 4, 270.0 / 4, 255 - 270.0 / 4, 7, 2, 0, 3, 2}, regions[1]);
+  expectEqual({3, 4, 270.0 / 4, 750.0 / 4, 7, 2, 0, 3, 2}, regions[1]);
 }
 
 TEST(RegionStatistics, NoRegionGivesNothing) {

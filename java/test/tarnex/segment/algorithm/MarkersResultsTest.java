@@ -120,6 +120,21 @@ public final class MarkersResultsTest {
     Expect.equal("listener", listener, changed.progressListener());
     Expect.equal("mean colours", true, changed.meanColours());
     Expect.equal("defaults unchanged", false, SegmentOptions.defaults().boundaries());
+    try {
+      defaults.withMode(null);
+      throw new AssertionError("null mode accepted");
+    } catch (NullPointerException expected) {
+      // a mode is required
+    }
+    // The numbers of the modes are the int constants; any other number means L*u*v*.
+    int[][] codes = {{SrgSegmenter.MODE_LUV, 0}, {SrgSegmenter.MODE_RGB, 1},
+        {SrgSegmenter.MODE_GRAY, 2}, {7, 0}, {-1, 0}, {Integer.MIN_VALUE, 0}};
+    for (int[] code : codes) {
+      Expect.equal("Mode.of(" + code[0] + ")", Mode.values()[code[1]], Mode.of(code[0]));
+    }
+    for (Mode mode : Mode.values()) {
+      Expect.equal("code of " + mode, mode, Mode.of(mode.code()));
+    }
   }
 
   private static void allocatingForms() {
