@@ -20,7 +20,7 @@ import java.util.Objects;
  *     .withMeanColours(true)
  *     .withProgressListener(fraction -> !userCancelled.get());
  * Segmentation result = SrgSegmenter.segment(picture, markers, options);
- * int[] labels = result.labels();            // k: group k, 0: unreached, -1: boundary
+ * int[] labels = result.labels(); // k: group k, Segmentation.UNREACHED, Segmentation.BOUNDARY
  * }</pre>
  */
 public final class SegmentOptions {
