@@ -69,7 +69,8 @@ public final class SrgSegmenter {
    * segment} with {@code int[]} markers) label differently: here a pixel no region reached is -1,
    * there it is {@link Segmentation#UNREACHED} (0); here the mask holds only the groups 1 and 2
    * and there are no boundary pixels, there any number of groups and, in boundary mode, {@link
-   * Segmentation#BOUNDARY} (-1). For the same seeds the regions are the same.
+   * Segmentation#BOUNDARY} (-1). So -1 means unreached here and a boundary pixel there. For the
+   * same seeds the regions are the same.
    *
    * <p>The same array may be passed as an input and as the output (for example {@code image} as
    * {@code output}): the inputs are copied in before anything is written, so the labels are those

@@ -3,6 +3,10 @@
 
 package tarnex.segment.algorithm;
 
+import java.awt.BasicStroke;
+import java.awt.Color;
+import java.awt.Graphics2D;
+import java.awt.RenderingHints;
 import java.awt.image.BufferedImage;
 import java.util.ArrayList;
 import java.util.List;
@@ -24,6 +28,7 @@ public final class SeedPictureTest {
     tests.run("without red, blue is group 1", SeedPictureTest::blueWithoutRed);
     tests.run("black and fully transparent are no seed", SeedPictureTest::noSeed);
     tests.run("anti-aliased strokes are refused", SeedPictureTest::antiAliased);
+    tests.run("strokes drawn with and without anti-aliasing", SeedPictureTest::drawnStrokes);
     tests.run("few-pixel colours at the edges of the rule", SeedPictureTest::fringeEdges);
     tests.run("a background that is not black is refused", SeedPictureTest::background);
     tests.run("background at the edge of the rule", SeedPictureTest::backgroundEdges);
@@ -104,6 +109,32 @@ public final class SeedPictureTest {
         "seed picture: 52 seed colours, 50 of them on fewer than"
             + " 16 pixels each (such as #640000 on 2 pixels); the strokes look soft-edged or"
             + " anti-aliased, or the picture was saved as JPEG. " + HARD_EDGED);
+  }
+
+  // The same two strokes drawn by Java2D: hard-edged they are two seed groups, anti-aliased their
+  // edges are dozens of shades.
+  private static void drawnStrokes() {
+    Expect.equal("hard-edged", 2, SeedPicture.read(strokes(false)).groupCount());
+    try {
+      SeedPicture.read(strokes(true));
+      throw new AssertionError("anti-aliased strokes accepted");
+    } catch (IllegalArgumentException e) {
+      Expect.contains("message", "the strokes look soft-edged or anti-aliased", e.getMessage());
+    }
+  }
+
+  private static BufferedImage strokes(boolean antiAliased) {
+    BufferedImage image = new BufferedImage(200, 100, BufferedImage.TYPE_INT_RGB);
+    Graphics2D g = image.createGraphics();
+    g.setRenderingHint(RenderingHints.KEY_ANTIALIASING,
+        antiAliased ? RenderingHints.VALUE_ANTIALIAS_ON : RenderingHints.VALUE_ANTIALIAS_OFF);
+    g.setStroke(new BasicStroke(6));
+    g.setColor(Color.RED);
+    g.drawLine(20, 30, 180, 41);
+    g.setColor(Color.BLUE);
+    g.drawLine(20, 70, 180, 83);
+    g.dispose();
+    return image;
   }
 
   private static int[][] colourRuns(int first, int colours, int pixelsEach) {
