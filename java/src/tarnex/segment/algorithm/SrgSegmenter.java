@@ -188,7 +188,7 @@ public final class SrgSegmenter {
   public static Segmentation segment(
       byte[] image, int[] markers, int width, int height, SegmentOptions options) {
     Objects.requireNonNull(image, SEGMENT + ": image is null");
-    int pixels = checkMarkers(markers, width, height, options);
+    int pixels = checkBeforeAllocating(markers, width, height, options);
     ImageSize.requireLength(SEGMENT, "image", image.length, 3 * pixels, width, height);
     return allocateAndRun(image, markers, width, height, options);
   }
@@ -213,7 +213,7 @@ public final class SrgSegmenter {
     Objects.requireNonNull(image, SEGMENT + ": image is null");
     int width = image.getWidth();
     int height = image.getHeight();
-    checkMarkers(markers, width, height, options);
+    checkBeforeAllocating(markers, width, height, options);
     return allocateAndRun(RgbPacking.pack(image), markers, width, height, options);
   }
 
@@ -225,7 +225,8 @@ public final class SrgSegmenter {
    * What the allocating forms check before they allocate: the options, the size, and the markers'
    * length and values. Returns the pixel count.
    */
-  private static int checkMarkers(int[] markers, int width, int height, SegmentOptions options) {
+  private static int checkBeforeAllocating(
+      int[] markers, int width, int height, SegmentOptions options) {
     Objects.requireNonNull(markers, SEGMENT + ": markers is null");
     requireOptions(SEGMENT, options);
     int pixels = ImageSize.pixelCount(SEGMENT, width, height);
