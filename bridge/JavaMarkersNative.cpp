@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-// The JNI method behind SrgSegmenter.segmentMarkers: checks what only Java can
-// get wrong (null and short arrays), copies the arrays in, runs
-// segmentMarkers() with the listener as its progress callback, and copies the
-// outputs out once the run has succeeded. Nothing is pinned, so the JVM is
-// never held in a critical region while the engine runs.
+// The JNI method behind SrgSegmenter.segmentMarkers and the segment forms
+// with markers: checks what only Java can get wrong (null and short arrays),
+// copies the arrays in, runs segmentMarkers() with the listener as its
+// progress callback, and copies the outputs out once the run has succeeded.
+// Nothing is pinned, so the JVM is never held in a critical region while the
+// engine runs. The Java caller names its entry point, which starts the
+// messages of the exceptions raised here.
 
 #include <jni.h>
 
@@ -17,8 +19,6 @@
 #include "img/BlockMemory.h"
 
 namespace {
-
-constexpr const char* function = "segmentMarkers()";
 
 // Calls listener.progress(fraction) on the calling thread; a Java exception it
 // throws unwinds the run and stays pending for the caller.
@@ -36,9 +36,23 @@ ProgressCallback listenerCallback(JNIEnv* env, jobject listener) {
   };
 }
 
-void segmentJavaArrays(JNIEnv* env, jbyteArray image, jintArray markers, jintArray labels,
-                       jbyteArray meanColours, int width, int height, int mode, bool boundaries,
-                       jobject listener) {
+// The name of the Java entry point that called, such as "segment()", read
+// without allocating so that it can name any failure; a name that does not
+// fit keeps the default.
+struct FunctionName {
+  char text[32] = "segmentMarkers()";
+
+  FunctionName(JNIEnv* env, jstring name) {
+    const jsize bytes = env->GetStringUTFLength(name);
+    if (bytes >= static_cast<jsize>(sizeof text)) return;
+    env->GetStringUTFRegion(name, 0, env->GetStringLength(name), text);
+    text[bytes] = '\0';
+  }
+};
+
+void segmentJavaArrays(JNIEnv* env, const char* function, jbyteArray image, jintArray markers,
+                       jintArray labels, jbyteArray meanColours, int width, int height, int mode,
+                       bool boundaries, jobject listener) {
   bridge::requireArray(env, image, function, "image");
   bridge::requireArray(env, markers, function, "markers");
   bridge::requireArray(env, labels, function, "labels");
@@ -77,13 +91,14 @@ void segmentJavaArrays(JNIEnv* env, jbyteArray image, jintArray markers, jintArr
 }  // namespace
 
 extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_segmentMarkersNative(
-    JNIEnv* env, jclass, jbyteArray image, jintArray markers, jintArray labels,
-    jbyteArray meanColours, jint width, jint height, jint mode, jboolean boundaries,
-    jobject listener) {
+    JNIEnv* env, jclass, jstring javaFunction, jbyteArray image, jintArray markers,
+    jintArray labels, jbyteArray meanColours, jint width, jint height, jint mode,
+    jboolean boundaries, jobject listener) {
+  const FunctionName function(env, javaFunction);
   try {
-    segmentJavaArrays(env, image, markers, labels, meanColours, width, height, mode,
+    segmentJavaArrays(env, function.text, image, markers, labels, meanColours, width, height, mode,
                       boundaries == JNI_TRUE, listener);
   } catch (...) {
-    bridge::translateToJava(env, function);
+    bridge::translateToJava(env, function.text);
   }
 }

@@ -18,6 +18,7 @@ install(TARGETS srgsegmenter EXPORT TarnexSrgTargets
 )
 install(DIRECTORY img engine DESTINATION ${srg_include_dir} FILES_MATCHING PATTERN "*.h")
 install(FILES bridge/LibraryVersion.h bridge/JavaSrgSegmenter.h bridge/SegmentMarkers.h
+  bridge/RegionStatistics.h
   DESTINATION ${srg_include_dir}/bridge)
 if(SRG_JAVA)
   foreach(jar srgsegmenter_jar srgsegmenter_sources_jar srgsegmenter_javadoc_jar)

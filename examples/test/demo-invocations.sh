@@ -97,6 +97,11 @@ bmp three-colours.bmp 9 000000 ff0000 000000 000000 0000ff 000000 000000 00ff00 
 # 65 colours besides red and blue, as soft stroke edges give.
 bmp grey-block.bmp 13 $(for i in $(seq 65); do printf '808080 '; done)
 bmp many-colours.bmp 13 $(for i in $(seq 65); do printf '10%02x10 ' "$i"; done)
+# Soft strokes: red and blue cores, and 20 shades of their edges.
+bmp soft-strokes.bmp 13 $(for i in $(seq 10); do printf 'ff0000 0000ff '; done) \
+  $(for i in $(seq 20); do printf '%02x0000 ' $((100 + i)); done) \
+  $(for i in $(seq 25); do printf '000000 '; done)
+bmp dark-background.bmp 2 080808 ff0000 080808 080808
 printf 'not a picture' >text.bmp
 png_header large.png 5000 5000
 png_header large-seeds.png 5000 5000
@@ -184,8 +189,14 @@ expect_refused "seeds only blue" \
 expect_refused "seeds only green" "SEEDS green-only.bmp: only one seed colour (#00ff00)" \
   picture.bmp green-only.bmp
 expect_refused "no seeds" "SEEDS none.bmp: no seed colour" picture.bmp none.bmp
-expect_refused "too many seed colours" "SEEDS many-colours.bmp: more than 64 seed colours" \
+expect_refused "too many seed colours" \
+  "SEEDS many-colours.bmp: 65 seed colours, 65 of them on fewer than 16 pixels each" \
   grey-block.bmp many-colours.bmp
+expect_refused "anti-aliased strokes" \
+  "SEEDS soft-strokes.bmp: 22 seed colours, 22 of them on fewer than 16 pixels each" \
+  grey-block.bmp soft-strokes.bmp
+expect_refused "almost black background" \
+  "SEEDS dark-background.bmp: #080808 covers 3 of the 4 pixels" picture.bmp dark-background.bmp
 
 # expect_written NAME OUTPUT ARGS...: a good run writes OUTPUT and nothing on stderr.
 expect_written() {

@@ -5,6 +5,7 @@ package tarnex.segment.demo;
 
 import java.awt.image.BufferedImage;
 import java.util.Random;
+import tarnex.segment.algorithm.SeedPicture;
 
 /**
  * A built-in photo-like test picture, the same on every run: a shaded ball (the object) resting on
@@ -42,22 +43,23 @@ final class SampleScene {
     return picture;
   }
 
-  static SeedMask seeds() {
-    int[] markers = new int[WIDTH * HEIGHT];
+  /** The seed strokes, red on the ball and blue on the rest, read as a seed picture. */
+  static SeedPicture seeds() {
+    BufferedImage markers = new BufferedImage(WIDTH, HEIGHT, BufferedImage.TYPE_INT_RGB);
     // The ball: one stroke across its lit side, one across its shaded side.
-    stroke(markers, 1, 200, 170, 320, 230, 3);
-    stroke(markers, 1, 220, 300, 330, 320, 3);
+    stroke(markers, SeedPicture.RED, 200, 170, 320, 230, 3);
+    stroke(markers, SeedPicture.RED, 220, 300, 330, 320, 3);
     // The background: a frame round the picture, and a stroke through each other surface.
     int inset = 12;
-    stroke(markers, 2, inset, inset, WIDTH - inset, inset, 2);
-    stroke(markers, 2, WIDTH - inset, inset, WIDTH - inset, HEIGHT - inset, 2);
-    stroke(markers, 2, WIDTH - inset, HEIGHT - inset, inset, HEIGHT - inset, 2);
-    stroke(markers, 2, inset, HEIGHT - inset, inset, inset, 2);
-    stroke(markers, 2, 70, 95, 190, 95, 2); // framed picture
-    stroke(markers, 2, 520, 190, 520, 320, 2); // red box
-    stroke(markers, 2, 30, 400, 610, 400, 2); // table
-    stroke(markers, 2, 330, 372, 440, 372, 2); // shadow
-    return SeedMask.redAndBlue(markers);
+    stroke(markers, SeedPicture.BLUE, inset, inset, WIDTH - inset, inset, 2);
+    stroke(markers, SeedPicture.BLUE, WIDTH - inset, inset, WIDTH - inset, HEIGHT - inset, 2);
+    stroke(markers, SeedPicture.BLUE, WIDTH - inset, HEIGHT - inset, inset, HEIGHT - inset, 2);
+    stroke(markers, SeedPicture.BLUE, inset, HEIGHT - inset, inset, inset, 2);
+    stroke(markers, SeedPicture.BLUE, 70, 95, 190, 95, 2); // framed picture
+    stroke(markers, SeedPicture.BLUE, 520, 190, 520, 320, 2); // red box
+    stroke(markers, SeedPicture.BLUE, 30, 400, 610, 400, 2); // table
+    stroke(markers, SeedPicture.BLUE, 330, 372, 440, 372, 2); // shadow
+    return SeedPicture.read(markers, "built-in seeds");
   }
 
   /** The noise-free colour at (x, y), channels red, green, blue. */
@@ -140,7 +142,8 @@ final class SampleScene {
   }
 
   /** Paints a straight stroke of the given half-width from (x0, y0) to (x1, y1). */
-  private static void stroke(int[] markers, int group, int x0, int y0, int x1, int y1, int radius) {
+  private static void stroke(
+      BufferedImage markers, int rgb, int x0, int y0, int x1, int y1, int radius) {
     int steps = Math.max(Math.abs(x1 - x0), Math.abs(y1 - y0));
     for (int s = 0; s <= steps; s++) {
       int cx = x0 + Math.round((float) (x1 - x0) * s / Math.max(1, steps));
@@ -148,7 +151,7 @@ final class SampleScene {
       for (int y = cy - radius; y <= cy + radius; y++) {
         for (int x = cx - radius; x <= cx + radius; x++) {
           if (x >= 0 && x < WIDTH && y >= 0 && y < HEIGHT) {
-            markers[y * WIDTH + x] = group;
+            markers.setRGB(x, y, rgb);
           }
         }
       }

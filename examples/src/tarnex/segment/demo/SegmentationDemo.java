@@ -13,10 +13,14 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
-import java.util.stream.Collectors;
 import javax.imageio.ImageIO;
 import javax.imageio.ImageTypeSpecifier;
+import tarnex.segment.algorithm.Mode;
+import tarnex.segment.algorithm.Overlay;
+import tarnex.segment.algorithm.RgbPacking;
+import tarnex.segment.algorithm.SeedPicture;
 import tarnex.segment.algorithm.SegmentOptions;
+import tarnex.segment.algorithm.Segmentation;
 import tarnex.segment.algorithm.SrgSegmenter;
 
 /**
@@ -25,7 +29,7 @@ import tarnex.segment.algorithm.SrgSegmenter;
  *
  * <p>With no arguments it uses a built-in sample scene and its seeds; with {@code IMAGE SEEDS
  * [MODE]} the user's picture and a seed picture of the same size, each colour in it a seed group
- * of its own (see {@link SeedMask}). Every argument and file is checked before any work, the
+ * of its own (see {@link SeedPicture}). Every argument and file is checked before any work, the
  * pictures' sizes from their headers before they are decoded; each problem is reported in one line
  * and ends the program with status 1. The result replaces its file only once it is complete, and
  * never an input. On a terminal, a run that lasts over half a second shows its progress.
@@ -52,7 +56,7 @@ public final class SegmentationDemo {
   /** What to segment and where the result goes, every file checked. */
   private static final class Job {
     BufferedImage picture;
-    SeedMask seeds;
+    SeedPicture seeds;
     String source;
     Path output;
     OutputFormat format;
@@ -109,15 +113,14 @@ public final class SegmentationDemo {
     }
     int width = job.picture.getWidth();
     int height = job.picture.getHeight();
-    byte[] image = PackedRgb.of(job.picture);
+    byte[] image = RgbPacking.pack(job.picture);
     long start = System.nanoTime();
-    int[] labels = segment(image, job.seeds.markers, width, height, job.mode);
+    Segmentation labels = segment(image, job.seeds.markers(), width, height, job.mode);
     long elapsed = System.nanoTime() - start;
 
     write(Overlay.draw(job.picture, labels, job.seeds), job);
     System.out.printf("Image:   %d x %d, %s%n", width, height, job.source);
-    System.out.println("Seeds:   "
-        + job.seeds.colours().stream().map(c -> c.name).collect(Collectors.joining(", ")));
+    System.out.println("Seeds:   " + SeedChecks.colourNames(job.seeds));
     System.out.printf(
         Locale.ROOT, "Segment: %.1f ms (mode %s)%n", elapsed / 1e6, modeName(job.mode));
     System.out.println("Output:  " + job.output);
@@ -156,7 +159,7 @@ public final class SegmentationDemo {
   private static void checkOutput(Job job, File... inputs) throws DemoError {
     job.output = DemoPaths.output(job.outputPath, inputs);
     job.format = OutputFormat.of(
-        job.outputPath, ImageTypeSpecifier.createFromBufferedImageType(Overlay.IMAGE_TYPE));
+        job.outputPath, ImageTypeSpecifier.createFromBufferedImageType(BufferedImage.TYPE_INT_RGB));
   }
 
   /** Every check of the user's pictures that needs no decoding: files, output, sizes, memory. */
@@ -180,18 +183,17 @@ public final class SegmentationDemo {
   private static void readUserPictures(Job job) throws DemoError {
     String seedsName = "SEEDS " + job.seedsPath;
     job.picture = read(new File(job.imagePath), "IMAGE " + job.imagePath);
-    job.seeds = SeedMask.read(read(new File(job.seedsPath), seedsName), seedsName);
-    job.seeds.requireTwoColours(seedsName);
+    job.seeds = SeedChecks.read(read(new File(job.seedsPath), seedsName), seedsName);
   }
 
-  /** The label of each pixel: k for the region of group k. */
-  private static int[] segment(byte[] image, int[] markers, int width, int height, int mode)
+  /** The labels of the pixels: k for the region of group k. */
+  private static Segmentation segment(byte[] image, int[] markers, int width, int height, int mode)
       throws DemoError {
     ProgressLine progress = ProgressLine.onTerminal();
     SegmentOptions options =
-        SegmentOptions.defaults().withMode(mode).withProgressListener(progress);
+        SegmentOptions.defaults().withMode(Mode.of(mode)).withProgressListener(progress);
     try {
-      return SrgSegmenter.segment(image, markers, width, height, options).labels();
+      return SrgSegmenter.segment(image, markers, width, height, options);
     } catch (UnsatisfiedLinkError e) {
       throw new DemoError(e.getMessage());
     } finally {

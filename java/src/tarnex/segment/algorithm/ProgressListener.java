@@ -16,8 +16,12 @@ import java.util.function.DoubleConsumer;
  *
  * <p>Returning {@code false} cancels the run: the call then ends with a {@link
  * java.util.concurrent.CancellationException} and writes no output. An unchecked exception thrown
- * by the listener ends the call with that exception, output likewise unwritten. Either way every
- * native allocation of the run is freed.
+ * by the listener ends the call with that exception, output likewise unwritten; a {@link
+ * java.util.concurrent.CancellationException} is wrapped in one that says the listener threw it.
+ * Either way every native allocation of the run is freed.
+ *
+ * <p>A listener may call the segmenter itself: each call is a run of its own, and a run's listener
+ * cannot reach into that run, which ends only when the call returns.
  *
  * <pre>{@code
  * AtomicBoolean stop = new AtomicBoolean();

@@ -4,6 +4,7 @@
 package tarnex.segment.algorithm;
 
 import java.awt.image.BufferedImage;
+import java.util.Objects;
 
 /**
  * Converts between {@link BufferedImage} and the packed RGB bytes the segmenter takes and returns:
@@ -11,6 +12,9 @@ import java.awt.image.BufferedImage;
  * 1}, blue at {@code 3 * i + 2}.
  */
 public final class RgbPacking {
+  private static final String PACK = "RgbPacking.pack()";
+  private static final String UNPACK = "RgbPacking.unpack()";
+
   private RgbPacking() {}
 
   /**
@@ -21,17 +25,12 @@ public final class RgbPacking {
    * @return {@code 3 * width * height} bytes
    * @throws NullPointerException if {@code image} is null
    * @throws IllegalArgumentException if the packed image would exceed {@code Integer.MAX_VALUE}
-   *     bytes
+   *     bytes, the longest Java array (the message names the size and that limit)
    */
   public static byte[] pack(BufferedImage image) {
     int width = image.getWidth();
     int height = image.getHeight();
-    long bytes = 3L * width * height;
-    if (bytes > Integer.MAX_VALUE) {
-      throw new IllegalArgumentException(
-          "RgbPacking.pack(): a " + width + " x " + height + " image needs " + bytes + " bytes");
-    }
-    byte[] packed = new byte[(int) bytes];
+    byte[] packed = new byte[3 * ImageSize.pixelCount(PACK, width, height)];
     int[] row = new int[width];
     for (int y = 0, at = 0; y < height; y++) {
       image.getRGB(0, y, width, 1, row, 0, width);
@@ -53,14 +52,15 @@ public final class RgbPacking {
    * @param height number of rows, at least 1
    * @return the image
    * @throws NullPointerException if {@code rgb} is null
-   * @throws IllegalArgumentException if {@code rgb} is shorter than {@code 3 * width * height}
+   * @throws IllegalArgumentException if width or height is below 1, {@code 3 * width * height}
+   *     exceeds {@code Integer.MAX_VALUE}, or {@code rgb} is shorter than that; checked before the
+   *     image is allocated
    */
   public static BufferedImage unpack(byte[] rgb, int width, int height) {
+    Objects.requireNonNull(rgb, UNPACK + ": rgb is null");
+    int pixels = ImageSize.pixelCount(UNPACK, width, height);
+    ImageSize.requireLength(UNPACK, "rgb", rgb.length, 3 * pixels, width, height);
     BufferedImage image = new BufferedImage(width, height, BufferedImage.TYPE_INT_RGB);
-    if (rgb.length < 3L * width * height) {
-      throw new IllegalArgumentException("RgbPacking.unpack(): rgb has length " + rgb.length
-          + ", a " + width + " x " + height + " image needs " + 3L * width * height);
-    }
     int[] row = new int[width];
     for (int y = 0, at = 0; y < height; y++) {
       for (int x = 0; x < width; x++, at += 3) {

@@ -3,6 +3,8 @@
 
 package tarnex.segment.algorithm;
 
+import java.util.Objects;
+
 /**
  * How a segmentation with seed markers runs: the colour mode, whether boundary lines are drawn, a
  * progress listener, and whether region mean colours are returned.
@@ -13,25 +15,24 @@ package tarnex.segment.algorithm;
  *
  * <pre>{@code
  * SegmentOptions options = SegmentOptions.defaults()
- *     .withMode(SrgSegmenter.MODE_RGB)
+ *     .withMode(Mode.RGB)
  *     .withBoundaries(true)
  *     .withMeanColours(true)
  *     .withProgressListener(fraction -> !userCancelled.get());
  * Segmentation result = SrgSegmenter.segment(picture, markers, options);
- * int[] labels = result.labels();            // k: group k, 0: unreached, -1: boundary
+ * int[] labels = result.labels(); // k: group k, Segmentation.UNREACHED, Segmentation.BOUNDARY
  * }</pre>
  */
 public final class SegmentOptions {
-  private static final SegmentOptions DEFAULTS =
-      new SegmentOptions(SrgSegmenter.MODE_LUV, false, null, false);
+  private static final SegmentOptions DEFAULTS = new SegmentOptions(Mode.LUV, false, null, false);
 
-  private final int mode;
+  private final Mode mode;
   private final boolean boundaries;
   private final ProgressListener progressListener;
   private final boolean meanColours;
 
   private SegmentOptions(
-      int mode, boolean boundaries, ProgressListener progressListener, boolean meanColours) {
+      Mode mode, boolean boundaries, ProgressListener progressListener, boolean meanColours) {
     this.mode = mode;
     this.boundaries = boundaries;
     this.progressListener = progressListener;
@@ -50,17 +51,16 @@ public final class SegmentOptions {
   /**
    * The colour mode in which pixel values are compared.
    *
-   * @return {@link SrgSegmenter#MODE_LUV}, {@link SrgSegmenter#MODE_RGB}, {@link
-   *     SrgSegmenter#MODE_GRAY}, or any other value, which means L*u*v*
+   * @return the mode
    */
-  public int mode() {
+  public Mode mode() {
     return mode;
   }
 
   /**
    * Whether boundary lines are drawn: a pixel that touches two different regions when its turn
-   * comes becomes a boundary pixel (label -1) instead of joining one. Without them every pixel a
-   * seed reaches joins the region of its most similar labelled neighbour.
+   * comes becomes a boundary pixel ({@link Segmentation#BOUNDARY}) instead of joining one. Without
+   * them every pixel a seed reaches joins the region of its most similar labelled neighbour.
    *
    * @return {@code true} in boundary mode
    */
@@ -89,11 +89,12 @@ public final class SegmentOptions {
   /**
    * A copy with another colour mode.
    *
-   * @param mode {@link SrgSegmenter#MODE_LUV}, {@link SrgSegmenter#MODE_RGB} or {@link
-   *     SrgSegmenter#MODE_GRAY}; any other value means L*u*v*
+   * @param mode the mode; {@link Mode#of(int)} gives the mode of a number
    * @return the changed copy
+   * @throws NullPointerException if {@code mode} is null
    */
-  public SegmentOptions withMode(int mode) {
+  public SegmentOptions withMode(Mode mode) {
+    Objects.requireNonNull(mode, "mode");
     return new SegmentOptions(mode, boundaries, progressListener, meanColours);
   }
 

@@ -10,6 +10,19 @@ package tarnex.segment.algorithm;
  * <p>The accessors return the arrays themselves, not copies; they belong to the caller.
  */
 public final class Segmentation {
+  /**
+   * The label of a pixel that no region reached: every pixel when no marker is set, otherwise none,
+   * since every pixel of the grid is reached from any seed. (The byte form {@link
+   * SrgSegmenter#segment(byte[], byte[], byte[], int, int, int)} writes -1 instead.)
+   */
+  public static final int UNREACHED = 0;
+
+  /**
+   * The label of a boundary pixel, one that touched two different regions when its turn came; only
+   * in boundary mode ({@link SegmentOptions#withBoundaries(boolean)}).
+   */
+  public static final int BOUNDARY = -1;
+
   private final int width;
   private final int height;
   private final int[] labels;
@@ -41,8 +54,8 @@ public final class Segmentation {
   }
 
   /**
-   * The labels, {@code width * height} of them: k for a pixel in the region of seed group k, 0 for
-   * a pixel no region reached, -1 for a boundary pixel (boundary mode only).
+   * The labels, {@code width * height} of them: k for a pixel in the region of seed group k,
+   * {@link #UNREACHED} for a pixel no region reached, {@link #BOUNDARY} for a boundary pixel.
    *
    * @return the label array
    */

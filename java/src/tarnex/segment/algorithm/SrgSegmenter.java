@@ -5,6 +5,7 @@ package tarnex.segment.algorithm;
 
 import java.awt.image.BufferedImage;
 import java.util.Objects;
+import java.util.concurrent.CancellationException;
 
 /**
  * Seeded region growing segmentation of an RGB image, computed by the native library
@@ -36,7 +37,10 @@ public final class SrgSegmenter {
    */
   public static final String VERSION = LibraryVersion.VERSION;
 
-  /** Colour mode: distances in CIE L*u*v*. Every mode value not listed here means the same. */
+  /**
+   * Colour mode: distances in CIE L*u*v*. Every mode value not listed here means the same. The
+   * calls with {@link SegmentOptions} take a {@link Mode} instead.
+   */
   public static final int MODE_LUV = 0;
 
   /** Colour mode: distances between the red, green and blue channels as they stand. */
@@ -45,6 +49,10 @@ public final class SrgSegmenter {
   /** Colour mode: distances between grey values, (R + G + B) / 3. */
   public static final int MODE_GRAY = 2;
 
+  // The entry points' names, which start the messages of their exceptions.
+  private static final String SEGMENT = "segment()";
+  private static final String SEGMENT_MARKERS = "segmentMarkers()";
+
   static {
     NativeLibrary.load();
   }
@@ -52,9 +60,17 @@ public final class SrgSegmenter {
   private SrgSegmenter() {}
 
   /**
-   * Segments one image by seeded region growing.
+   * Segments one image by seeded region growing, with two seed groups, into one byte per pixel.
    *
    * <p>All arrays are row-major, row 0 first; pixel (x, y) has index {@code i = y * width + x}.
+   *
+   * <p>This form and the markers forms ({@link #segmentMarkers(byte[], int[], int[], int, int,
+   * SegmentOptions) segmentMarkers}, {@link #segment(byte[], int[], int, int, SegmentOptions)
+   * segment} with {@code int[]} markers) label differently: here a pixel no region reached is -1,
+   * there it is {@link Segmentation#UNREACHED} (0); here the mask holds only the groups 1 and 2
+   * and there are no boundary pixels, there any number of groups and, in boundary mode, {@link
+   * Segmentation#BOUNDARY} (-1). So -1 means unreached here and a boundary pixel there. For the
+   * same seeds the regions are the same.
    *
    * <p>The same array may be passed as an input and as the output (for example {@code image} as
    * {@code output}): the inputs are copied in before anything is written, so the labels are those
@@ -89,16 +105,22 @@ public final class SrgSegmenter {
    * Each marker value k &ge; 1 seeds group k, and every group grows into one region; the number of
    * groups is the largest marker. The run is the one {@link #segment(byte[], byte[], byte[], int,
    * int, int)} makes: with markers 1 and 2 only and no boundary lines, its labels are that method's
-   * bytes, with 0 in place of its -1 for unreached pixels.
+   * bytes, with {@link Segmentation#UNREACHED} (0) in place of its -1 for unreached pixels.
+   *
+   * <p>A progress listener may itself segment: each call is a run of its own. If the listener
+   * throws a {@link CancellationException}, such as the one of a run it started and cancelled,
+   * this call ends with a new {@code CancellationException} whose message says so and whose cause
+   * is the one thrown; a run cancelled by its own listener says "cancelled by the progress
+   * listener".
    *
    * @param image packed RGB, at least {@code 3 * width * height} bytes (see {@link RgbPacking}).
    *     Never written.
    * @param markers at least {@code width * height} values: 0 for no seed, k from 1 to {@code width
    *     * height} for a seed of group k. Never written.
    * @param labels at least {@code width * height} values; receives k for a pixel in the region of
-   *     group k, 0 for a pixel no region reached, -1 for a boundary pixel (boundary mode only).
-   *     Values beyond {@code width * height} are left alone, and on an exception nothing is
-   *     written.
+   *     group k, {@link Segmentation#UNREACHED} for a pixel no region reached, {@link
+   *     Segmentation#BOUNDARY} for a boundary pixel (boundary mode only). Values beyond {@code
+   *     width * height} are left alone, and on an exception nothing is written.
    * @param width number of columns, at least 1
    * @param height number of rows, at least 1
    * @param options colour mode, boundary lines and progress listener; {@link
@@ -107,14 +129,13 @@ public final class SrgSegmenter {
    * @throws IllegalArgumentException if width or height is below 1, {@code 3 * width * height}
    *     exceeds {@code Integer.MAX_VALUE}, an array is shorter than stated above, or a marker is
    *     negative or above {@code width * height} (the message names its index and value)
-   * @throws java.util.concurrent.CancellationException if the progress listener cancels the run
+   * @throws CancellationException if the progress listener cancels the run or throws one
    * @throws OutOfMemoryError if the native library runs out of memory
    */
   public static void segmentMarkers(
       byte[] image, int[] markers, int[] labels, int width, int height, SegmentOptions options) {
-    requireOptions(options);
-    segmentMarkersNative(image, markers, labels, null, width, height, options.mode(),
-        options.boundaries(), options.progressListener());
+    requireOptions(SEGMENT_MARKERS, options);
+    run(SEGMENT_MARKERS, image, markers, labels, null, width, height, options);
   }
 
   /**
@@ -134,21 +155,21 @@ public final class SrgSegmenter {
    * @throws NullPointerException if an array or {@code options} is null
    * @throws IllegalArgumentException as for the method without mean colours, or if {@code
    *     meanColours} is shorter than stated above
-   * @throws java.util.concurrent.CancellationException if the progress listener cancels the run
+   * @throws CancellationException if the progress listener cancels the run or throws one
    * @throws OutOfMemoryError if the native library runs out of memory
    */
   public static void segmentMarkers(byte[] image, int[] markers, int[] labels, byte[] meanColours,
       int width, int height, SegmentOptions options) {
-    Objects.requireNonNull(meanColours, "segmentMarkers(): meanColours is null");
-    requireOptions(options);
-    segmentMarkersNative(image, markers, labels, meanColours, width, height, options.mode(),
-        options.boundaries(), options.progressListener());
+    Objects.requireNonNull(meanColours, SEGMENT_MARKERS + ": meanColours is null");
+    requireOptions(SEGMENT_MARKERS, options);
+    run(SEGMENT_MARKERS, image, markers, labels, meanColours, width, height, options);
   }
 
   /**
    * Segments packed RGB bytes from seed markers into new arrays; mean colours too if the options
-   * ask for them. Arguments and exceptions are those of {@link #segmentMarkers(byte[], int[],
-   * int[], byte[], int, int, SegmentOptions)}.
+   * ask for them. Arguments, labels and exceptions are those of {@link #segmentMarkers(byte[],
+   * int[], int[], byte[], int, int, SegmentOptions)}, with messages that start with {@code
+   * segment()}; every argument is checked before anything is allocated.
    *
    * @param image packed RGB, at least {@code 3 * width * height} bytes
    * @param markers at least {@code width * height} values, 0 or a group from 1 to {@code width *
@@ -157,23 +178,25 @@ public final class SrgSegmenter {
    * @param height number of rows, at least 1
    * @param options colour mode, boundary lines, progress listener, mean colours
    * @return the labels and, if asked for, the mean colours
+   * @throws NullPointerException if an argument is null
+   * @throws IllegalArgumentException if width or height is below 1, {@code 3 * width * height}
+   *     exceeds {@code Integer.MAX_VALUE}, an array is shorter than stated above, or a marker is
+   *     negative or above {@code width * height}
+   * @throws CancellationException if the progress listener cancels the run or throws one
+   * @throws OutOfMemoryError if the native library runs out of memory
    */
   public static Segmentation segment(
       byte[] image, int[] markers, int width, int height, SegmentOptions options) {
-    Objects.requireNonNull(markers, "segmentMarkers(): markers is null");
-    requireOptions(options);
-    // Sized for a valid call; on an invalid one the native side names the fault first.
-    int pixels = (int) Math.max(0, Math.min((long) width * height, markers.length));
-    int[] labels = new int[pixels];
-    byte[] meanColours = options.meanColours() ? new byte[3 * pixels] : null;
-    segmentMarkersNative(image, markers, labels, meanColours, width, height, options.mode(),
-        options.boundaries(), options.progressListener());
-    return new Segmentation(width, height, labels, meanColours);
+    Objects.requireNonNull(image, SEGMENT + ": image is null");
+    int pixels = checkBeforeAllocating(markers, width, height, options);
+    ImageSize.requireLength(SEGMENT, "image", image.length, 3 * pixels, width, height);
+    return allocateAndRun(image, markers, width, height, options);
   }
 
   /**
    * Segments a {@link BufferedImage} of any type from seed markers; its colours are packed by
-   * {@link RgbPacking#pack(BufferedImage)}, alpha ignored.
+   * {@link RgbPacking#pack(BufferedImage)}, alpha ignored. Every argument is checked before the
+   * image is packed.
    *
    * @param image the image
    * @param markers at least {@code width * height} values of the image's size, 0 or a group from 1
@@ -183,21 +206,83 @@ public final class SrgSegmenter {
    * @throws NullPointerException if an argument is null
    * @throws IllegalArgumentException as for {@link #segment(byte[], int[], int, int,
    *     SegmentOptions)}
-   * @throws java.util.concurrent.CancellationException if the progress listener cancels the run
+   * @throws CancellationException if the progress listener cancels the run or throws one
+   * @throws OutOfMemoryError if the native library runs out of memory
    */
   public static Segmentation segment(BufferedImage image, int[] markers, SegmentOptions options) {
-    Objects.requireNonNull(image, "segmentMarkers(): image is null");
-    Objects.requireNonNull(markers, "segmentMarkers(): markers is null");
-    requireOptions(options);
-    return segment(RgbPacking.pack(image), markers, image.getWidth(), image.getHeight(), options);
+    Objects.requireNonNull(image, SEGMENT + ": image is null");
+    int width = image.getWidth();
+    int height = image.getHeight();
+    checkBeforeAllocating(markers, width, height, options);
+    return allocateAndRun(RgbPacking.pack(image), markers, width, height, options);
   }
 
-  private static void requireOptions(SegmentOptions options) {
-    Objects.requireNonNull(options, "segmentMarkers(): options is null");
+  private static void requireOptions(String function, SegmentOptions options) {
+    Objects.requireNonNull(options, function + ": options is null");
   }
 
-  // Not named segment: only the short JNI name of that method is exported.
-  private static native void segmentMarkersNative(byte[] image, int[] markers, int[] labels,
-      byte[] meanColours, int width, int height, int mode, boolean boundaries,
+  /**
+   * What the allocating forms check before they allocate: the options, the size, and the markers'
+   * length and values. Returns the pixel count.
+   */
+  private static int checkBeforeAllocating(
+      int[] markers, int width, int height, SegmentOptions options) {
+    Objects.requireNonNull(markers, SEGMENT + ": markers is null");
+    requireOptions(SEGMENT, options);
+    int pixels = ImageSize.pixelCount(SEGMENT, width, height);
+    ImageSize.requireLength(SEGMENT, "markers", markers.length, pixels, width, height);
+    for (int i = 0; i < pixels; i++) {
+      int m = markers[i];
+      if (m < 0 || m > pixels) {
+        String what = SEGMENT + ": marker " + m + " at index " + i;
+        throw new IllegalArgumentException(
+            m < 0 ? what + " is negative" : what + " exceeds the pixel count " + pixels);
+      }
+    }
+    return pixels;
+  }
+
+  /** Runs a checked call of an allocating form into new arrays. */
+  private static Segmentation allocateAndRun(
+      byte[] image, int[] markers, int width, int height, SegmentOptions options) {
+    int pixels = width * height;
+    int[] labels = new int[pixels];
+    byte[] meanColours = options.meanColours() ? new byte[3 * pixels] : null;
+    run(SEGMENT, image, markers, labels, meanColours, width, height, options);
+    return new Segmentation(width, height, labels, meanColours);
+  }
+
+  private static void run(String function, byte[] image, int[] markers, int[] labels,
+      byte[] meanColours, int width, int height, SegmentOptions options) {
+    segmentMarkersNative(function, image, markers, labels, meanColours, width, height,
+        options.mode().code(), options.boundaries(),
+        relayingCancellation(function, options.progressListener()));
+  }
+
+  /**
+   * The listener, or null; a CancellationException it throws (a run it started may have been
+   * cancelled) ends this run with one that says it came from the listener.
+   */
+  private static ProgressListener relayingCancellation(String function, ProgressListener listener) {
+    if (listener == null) {
+      return null;
+    }
+    return fraction -> {
+      try {
+        return listener.progress(fraction);
+      } catch (CancellationException thrown) {
+        CancellationException relayed = new CancellationException(function
+            + ": ended by a CancellationException thrown in its progress listener, which did not"
+            + " cancel this run; thrown there: " + thrown.getMessage());
+        relayed.initCause(thrown);
+        throw relayed;
+      }
+    };
+  }
+
+  // Not named segment: only the short JNI name of that method is exported. The messages of the
+  // exceptions it throws start with `function`.
+  private static native void segmentMarkersNative(String function, byte[] image, int[] markers,
+      int[] labels, byte[] meanColours, int width, int height, int mode, boolean boundaries,
       ProgressListener listener);
 }

@@ -44,7 +44,8 @@ public final class MarkersProgressTest {
     Job(Random random, int index) {
       image = Fixtures.randomImage(random, WIDTH * HEIGHT);
       markers = MarkerFixtures.randomMarkers(random, WIDTH * HEIGHT, 1 + index * 7, 200);
-      options = SegmentOptions.defaults().withMode(index % 3).withBoundaries(index % 2 == 1);
+      options =
+          SegmentOptions.defaults().withMode(Mode.of(index % 3)).withBoundaries(index % 2 == 1);
     }
 
     MarkerFixtures.Outputs run(ProgressListener listener) {

@@ -15,8 +15,7 @@ import java.util.Random;
  * case against {@code segment}, mean colours, the options type and the BufferedImage forms.
  */
 public final class MarkersResultsTest {
-  private static final SegmentOptions GREY =
-      SegmentOptions.defaults().withMode(SrgSegmenter.MODE_GRAY);
+  private static final SegmentOptions GREY = SegmentOptions.defaults().withMode(Mode.GRAY);
 
   // A 3 x 2 grey job that can be followed by hand: pixels leave the queue as 3, 1, 5, 4.
   private static final byte[] HAND_IMAGE = grey(10, 12, 50, 11, 40, 52);
@@ -57,7 +56,7 @@ public final class MarkersResultsTest {
     }
     byte[] image = Fixtures.randomImage(new Random(3), markers.length);
     MarkerFixtures.Outputs out = run(image, markers, width, height,
-        SegmentOptions.defaults().withMode(SrgSegmenter.MODE_RGB).withBoundaries(true));
+        SegmentOptions.defaults().withMode(Mode.RGB).withBoundaries(true));
     ints("labels", markers, out.labels);
     Expect.bytes("colours", image, out.colours);
   }
@@ -80,7 +79,7 @@ public final class MarkersResultsTest {
         for (int i = 0; i < n; i++) {
           expected[i] = bytes[i] == -1 ? 0 : bytes[i];
         }
-        int[] labels = run(image, markers, width, height, GREY.withMode(mode)).labels;
+        int[] labels = run(image, markers, width, height, GREY.withMode(Mode.of(mode))).labels;
         ints("trial " + trial + " mode " + mode, expected, labels);
       }
     }
@@ -99,27 +98,43 @@ public final class MarkersResultsTest {
     }
     int[] markers = {1, 0, 0, 0, 0, 0, 0, 2};
     for (int mode : new int[] {SrgSegmenter.MODE_LUV, SrgSegmenter.MODE_RGB}) {
-      Expect.bytes("mode " + mode, image, run(image, markers, 4, 2, GREY.withMode(mode)).colours);
+      Expect.bytes(
+          "mode " + mode, image, run(image, markers, 4, 2, GREY.withMode(Mode.of(mode))).colours);
     }
     Expect.bytes("grey", greyMeans, run(image, markers, 4, 2, GREY).colours);
   }
 
   private static void options() {
     SegmentOptions defaults = SegmentOptions.defaults();
-    Expect.equal("default mode", SrgSegmenter.MODE_LUV, defaults.mode());
+    Expect.equal("default mode", Mode.LUV, defaults.mode());
     Expect.equal("default boundaries", false, defaults.boundaries());
     Expect.equal("default listener", null, defaults.progressListener());
     Expect.equal("default mean colours", false, defaults.meanColours());
     ProgressListener listener = fraction -> true;
-    SegmentOptions changed = defaults.withMode(SrgSegmenter.MODE_RGB)
+    SegmentOptions changed = defaults.withMode(Mode.RGB)
                                  .withBoundaries(true)
                                  .withProgressListener(listener)
                                  .withMeanColours(true);
-    Expect.equal("mode", SrgSegmenter.MODE_RGB, changed.mode());
+    Expect.equal("mode", Mode.RGB, changed.mode());
     Expect.equal("boundaries", true, changed.boundaries());
     Expect.equal("listener", listener, changed.progressListener());
     Expect.equal("mean colours", true, changed.meanColours());
     Expect.equal("defaults unchanged", false, SegmentOptions.defaults().boundaries());
+    try {
+      defaults.withMode(null);
+      throw new AssertionError("null mode accepted");
+    } catch (NullPointerException expected) {
+      // a mode is required
+    }
+    // The numbers of the modes are the int constants; any other number means L*u*v*.
+    int[][] codes = {{SrgSegmenter.MODE_LUV, 0}, {SrgSegmenter.MODE_RGB, 1},
+        {SrgSegmenter.MODE_GRAY, 2}, {7, 0}, {-1, 0}, {Integer.MIN_VALUE, 0}};
+    for (int[] code : codes) {
+      Expect.equal("Mode.of(" + code[0] + ")", Mode.values()[code[1]], Mode.of(code[0]));
+    }
+    for (Mode mode : Mode.values()) {
+      Expect.equal("code of " + mode, mode, Mode.of(mode.code()));
+    }
   }
 
   private static void allocatingForms() {

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
+#ifndef BRIDGE_REGIONSTATISTICS_H
+#define BRIDGE_REGIONSTATISTICS_H
+
+#include <vector>
+
+#include "srgsegmenter_export.h"
+
+// What one region of a segmentMarkers() result covers.
+struct RegionStatistics {
+  int label = 0;       // the region's seed group, from 1 on
+  int pixelCount = 0;  // at least 1
+  // The mean of each channel over the region's pixels: the exact sum of the
+  // 8-bit values divided by pixelCount, rounded once to double.
+  double meanRed = 0;
+  double meanGreen = 0;
+  double meanBlue = 0;
+  // The bounding box, inclusive: the smallest and largest column and row.
+  int minX = 0;
+  int minY = 0;
+  int maxX = 0;
+  int maxY = 0;
+};
+
+// The statistics of every region that holds a pixel, in label order, from
+// the labels of segmentMarkers() and the image it segmented:
+//
+//   labels  width * height ints: k >= 1 region k, 0 unreached, -1 boundary
+//   image   3 * width * height bytes, packed R, G, B per pixel
+//
+// Unreached and boundary pixels belong to no region. Throws
+// std::invalid_argument for a null buffer, a width or height below 1,
+// 3 * width * height beyond INT_MAX, or a label below -1 or above
+// width * height (the message names its index and value).
+//
+//   segmentMarkers(image, markers, labels, width, height, MarkerOptions());
+//   for (const RegionStatistics& region : regionStatistics(labels, image, width, height))
+//     std::cout << region.label << ": " << region.pixelCount << " pixels\n";
+SRGSEGMENTER_EXPORT std::vector<RegionStatistics> regionStatistics(const int* labels,
+                                                                   const unsigned char* image,
+                                                                   int width, int height);
+
+#endif
