@@ -46,6 +46,15 @@ void addSeeds(SRG<T>& srg) {
   srg.addSeed(2, 6, 9);
 }
 
+// What a run on `image` with these seeds gives without any calls inside it.
+template <typename T>
+srgtest::Outcome<T> plainOutcome(const img::Image<T>& image) {
+  SRG<T> plain;
+  addSeeds(plain);
+  plain.processImage(image, false);
+  return srgtest::outcomeOf(plain);
+}
+
 // One operation of the engine, called as the callback would call it.
 template <typename T>
 struct Operation {
@@ -103,10 +112,7 @@ std::string callInside(SRG<T>& srg, const img::Image<T>& image, int at,
 // a previous run's result whose member map was never built.
 TYPED_TEST(InsideRunTest, EveryOperationIsRefusedAndChangesNothing) {
   const img::Image<TypeParam> image = stripes<TypeParam>();
-  SRG<TypeParam> plain;
-  addSeeds(plain);
-  plain.processImage(image, false);
-  const srgtest::Outcome<TypeParam> expected = srgtest::outcomeOf(plain);
+  const srgtest::Outcome<TypeParam> expected = plainOutcome(image);
   const int lastReport = 1 + (width * height - 4) / 2;  // steps of 2 pixels
 
   for (const Operation<TypeParam>& op : everyOperation<TypeParam>()) {
@@ -130,10 +136,6 @@ TYPED_TEST(InsideRunTest, EveryOperationIsRefusedAndChangesNothing) {
 // of the callback does: no result, seeds kept, the next run as a fresh one.
 TYPED_TEST(InsideRunTest, ARefusalLeftUncaughtFailsTheRun) {
   const img::Image<TypeParam> image = stripes<TypeParam>();
-  SRG<TypeParam> plain;
-  addSeeds(plain);
-  plain.processImage(image, false);
-
   SRG<TypeParam> srg;
   addSeeds(srg);
   srg.processImage(image, false);
@@ -151,26 +153,20 @@ TYPED_TEST(InsideRunTest, ARefusalLeftUncaughtFailsTheRun) {
   EXPECT_THROW(srg.getPixel(0, 0), std::out_of_range);
   EXPECT_EQ(srg.getSeedCount(), 4);
   srg.processImage(image, false);
-  srgtest::expectSameOutcome(srgtest::outcomeOf(srg), srgtest::outcomeOf(plain));
+  srgtest::expectSameOutcome(srgtest::outcomeOf(srg), plainOutcome(image));
 }
 
 // The refusal belongs to the running engine: another engine runs and reads
 // its results from inside the callback as anywhere else.
 TYPED_TEST(InsideRunTest, AnotherEngineWorksInsideTheCallback) {
   const img::Image<TypeParam> image = stripes<TypeParam>();
-  SRG<TypeParam> plain;
-  addSeeds(plain);
-  plain.processImage(image, false);
-  const srgtest::Outcome<TypeParam> expected = srgtest::outcomeOf(plain);
+  const srgtest::Outcome<TypeParam> expected = plainOutcome(image);
 
   SRG<TypeParam> outer;
   addSeeds(outer);
   int inner = 0;
   outer.processImage(image, false, [&](double) {
-    SRG<TypeParam> other;
-    addSeeds(other);
-    other.processImage(image, false);
-    srgtest::expectSameOutcome(srgtest::outcomeOf(other), expected);
+    srgtest::expectSameOutcome(plainOutcome(image), expected);
     ++inner;
     return true;
   });
