@@ -85,13 +85,15 @@
 //
 // One object per job, used by one thread at a time; objects are independent.
 //
+// Use, on a grey image the caller has filled:
+//   img::Image<float> grey(10, 10);
 //   SRG<float> srg;
 //   srg.addSeedGroup();
 //   srg.addSeedGroup();
 //   srg.addSeed(0, 0, 0);  // group 0 at (0, 0)
 //   srg.addSeed(1, 9, 9);  // group 1 at (9, 9)
-//   srg.processImage(greyImage, false);
-//   img::Image<int> labels = srg.getLabelTesselation();
+//   srg.processImage(grey, false);
+//   img::Image<int> labels = srg.getLabelTesselation();  // 0 or 1 per pixel
 namespace srg {
 template <typename T>
 struct RunState;

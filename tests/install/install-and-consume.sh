@@ -21,9 +21,13 @@ consume_package() {
   local compiler=$1 from=$2 dir=$3
   shift 3
   cmake -S "$here/cpp" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" \
-    -DCMAKE_PREFIX_PATH="$from" "$@"
+    -DCMAKE_PREFIX_PATH="$from" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@"
   cmake --build "$dir"
   "$dir/srg_consumer"
+  local includes
+  includes="$(grep -o -- '-I[^ ]*\|-isystem [^ ]*' "$dir/compile_commands.json" | sort -u)"
+  [[ "$includes" == "-isystem $from/include/tarnex-srg" ]] ||
+    fail "the package's include directories are not just $from/include/tarnex-srg: $includes"
 }
 
 # The consumer program through pkg-config with compiler $1 from the install
