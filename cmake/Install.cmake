@@ -1,10 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 # SPDX-License-Identifier: Apache-2.0
 
-# Installs the library, its public headers (under include/tarnex-srg, so that
-# consumers keep writing #include "engine/SRG.h"), the jars (with the Java
-# side), the CMake package TarnexSrg with the target tarnex::srg, and the
-# pkg-config file tarnex-srg.pc.
+# Installs the library, shared or static, its public headers (the target's
+# file set, under include/tarnex-srg, so that consumers keep writing
+# #include "engine/SRG.h"), the jars (with the Java side), the CMake package
+# TarnexSrg with the target tarnex::srg, and the pkg-config file
+# tarnex-srg.pc. Both packages give a consumer the same two things: the
+# include directory and C++17.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -14,23 +16,16 @@ set(srg_jar_dir ${CMAKE_INSTALL_DATADIR}/java)
 
 install(TARGETS srgsegmenter EXPORT TarnexSrgTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  INCLUDES DESTINATION ${srg_include_dir}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  FILE_SET HEADERS DESTINATION ${srg_include_dir}
+  FILE_SET generated_headers DESTINATION ${srg_include_dir}
 )
-install(DIRECTORY img engine DESTINATION ${srg_include_dir} FILES_MATCHING PATTERN "*.h")
-install(FILES bridge/LibraryVersion.h bridge/JavaSrgSegmenter.h bridge/SegmentMarkers.h
-  bridge/RegionStatistics.h
-  DESTINATION ${srg_include_dir}/bridge)
 if(SRG_JAVA)
   foreach(jar srgsegmenter_jar srgsegmenter_sources_jar srgsegmenter_javadoc_jar)
     get_target_property(jar_file ${jar} JAR_FILE)
     install(FILES ${jar_file} DESTINATION ${srg_jar_dir})
   endforeach()
 endif()
-install(FILES
-  ${srg_generated_include}/srgsegmenter_export.h
-  ${srg_generated_include}/tarnex_srg_version.h
-  DESTINATION ${srg_include_dir}
-)
 
 install(EXPORT TarnexSrgTargets
   NAMESPACE tarnex::

@@ -14,41 +14,78 @@
 #include "engine/Labels.h"
 #include "engine/PixelTraits.h"
 #include "engine/ProgressReport.h"
+#include "engine/RunState.h"
+
+namespace {
+
+// Marks an engine as running for the lifetime of one processImage() call.
+class InsideRun {
+ public:
+  explicit InsideRun(bool& running) : running(running) { running = true; }
+  ~InsideRun() { running = false; }
+  InsideRun(const InsideRun&) = delete;
+  InsideRun& operator=(const InsideRun&) = delete;
+
+ private:
+  bool& running;
+};
+
+}  // namespace
+
+template <typename T>
+SRG<T>::SRG() : last(std::make_unique<srg::RunState<T>>()) {}
 
 template <typename T>
 SRG<T>::~SRG() {
   releaseRun();
 }
 
+// A call from the run's own progress callback would read or replace the
+// state the run is building.
+template <typename T>
+void SRG<T>::refuseInsideRun(const char* operation) const {
+  if (running) {
+    throw std::logic_error(std::string(operation) +
+                           ": called from inside the engine's own run (its progress callback); "
+                           "call it after processImage() returns");
+  }
+}
+
 template <typename T>
 int SRG<T>::addSeedGroup() {
+  refuseInsideRun("SRG::addSeedGroup()");
   return ++seedGroup;
 }
 
 template <typename T>
 void SRG<T>::addSeed(unsigned group, unsigned x, unsigned y) {
+  refuseInsideRun("SRG::addSeed()");
   if (seedGroup == -1) seedGroup = 0;
   seeds.push_back(Seed{x, y, group});
 }
 
 template <typename T>
 void SRG<T>::addSeed(unsigned x, unsigned y) {
+  refuseInsideRun("SRG::addSeed()");
   if (seedGroup == -1) seedGroup = 0;
   seeds.push_back(Seed{x, y, static_cast<unsigned>(seedGroup)});
 }
 
 template <typename T>
 int SRG<T>::getSeedGroupCount() const {
+  refuseInsideRun("SRG::getSeedGroupCount()");
   return seedGroup + 1;
 }
 
 template <typename T>
 int SRG<T>::getSeedCount() const {
+  refuseInsideRun("SRG::getSeedCount()");
   return static_cast<int>(seeds.size());
 }
 
 template <typename T>
 int SRG<T>::getSeedCount(unsigned group) const {
+  refuseInsideRun("SRG::getSeedCount()");
   int count = 0;
   for (const Seed& seed : seeds)
     count += seed.group == group;
@@ -63,22 +100,25 @@ void SRG<T>::processImage(const img::Image<T>& next, bool boundaries) {
 template <typename T>
 void SRG<T>::processImage(const img::Image<T>& next, bool boundaries,
                           const ProgressCallback& progress) {
+  refuseInsideRun("SRG::processImage()");
   checkRun(next);
+  const InsideRun inside(running);
   releaseRun();
+  srg::RunState<T>& run = *last;
   try {
-    image = next;
-    markBoundaries = boundaries;
-    membersRecorded = recordMembers;
-    width = next.getWidth();
-    height = next.getHeight();
-    pixelCount = width * height;
+    run.image = next;
+    run.markBoundaries = boundaries;
+    run.membersRecorded = recordMembers;
+    run.width = next.getWidth();
+    run.height = next.getHeight();
+    run.pixelCount = run.width * run.height;
     initPixels();
     runAlgorithm(progress, initRegions());
   } catch (...) {
     // A half-grown result would read as a finished one: leave none.
     releaseRun();
-    image = img::Image<T>();
-    width = height = pixelCount = regionCount = 0;
+    run.image = img::Image<T>();
+    run.width = run.height = run.pixelCount = run.regionCount = 0;
     throw;
   }
 }
@@ -92,7 +132,7 @@ void SRG<T>::checkRun(const img::Image<T>& next) const {
     throw std::invalid_argument("SRG::processImage(): " + std::to_string(next.getWidth()) + " x " +
                                 std::to_string(next.getHeight()) + " pixels exceed INT_MAX");
   }
-  const unsigned groups = static_cast<unsigned>(getSeedGroupCount());
+  const unsigned groups = static_cast<unsigned>(seedGroup + 1);
   for (std::size_t i = 0; i < seeds.size(); ++i) {
     const Seed& s = seeds[i];
     const bool inside = s.x < static_cast<unsigned>(next.getWidth()) &&
@@ -114,19 +154,20 @@ template <typename T>
 void SRG<T>::releaseRun() {
   deinitPixels();
   deinitRegions();
-  rpMap.reset();
+  last->rpMap.reset();
 }
 
 template <typename T>
 void SRG<T>::initPixels() {
-  labels.allocate(static_cast<std::size_t>(pixelCount), getSeedGroupCount());
-  if (membersRecorded) grown.reserve(static_cast<std::size_t>(pixelCount));
+  srg::RunState<T>& run = *last;
+  run.labels.allocate(static_cast<std::size_t>(run.pixelCount), seedGroup + 1);
+  if (run.membersRecorded) run.grown.reserve(static_cast<std::size_t>(run.pixelCount));
 }
 
 template <typename T>
 void SRG<T>::deinitPixels() {
-  labels.reset();
-  img::detail::BlockVector<std::uint32_t>().swap(grown);
+  last->labels.reset();
+  img::detail::BlockVector<std::uint32_t>().swap(last->grown);
 }
 
 // Places the seeds in insertion order (a pixel seeded for several groups
@@ -135,35 +176,37 @@ void SRG<T>::deinitPixels() {
 // Returns the number of distinct seeded pixels.
 template <typename T>
 int SRG<T>::initRegions() {
-  regionCount = getSeedGroupCount();
-  regions.reset(new srg::Region<T>[regionCount]);
-  const T* values = image.getData();
-  const int seeded = labels.visit([this, values](auto* label) {
+  srg::RunState<T>& run = *last;
+  run.regionCount = seedGroup + 1;
+  run.regions.reset(new srg::Region<T>[run.regionCount]);
+  const T* values = run.image.getData();
+  const std::uint32_t width = static_cast<std::uint32_t>(run.width);
+  const int seeded = run.labels.visit([this, &run, values, width](auto* label) {
     using LabelInt = std::remove_pointer_t<decltype(label)>;
     int distinct = 0;
     for (const Seed& seed : seeds) {
-      const std::uint32_t at = seed.y * static_cast<std::uint32_t>(width) + seed.x;
+      const std::uint32_t at = seed.y * width + seed.x;
       distinct += label[at] == srg::unassigned;
       label[at] = static_cast<LabelInt>(seed.group);
-      srg::Region<T>& region = regions[seed.group];
+      srg::Region<T>& region = run.regions[seed.group];
       region.add(values[at]);
       ++region.seedCount;
     }
     return distinct;
   });
-  std::vector<std::size_t> next(static_cast<std::size_t>(regionCount));
-  for (int r = 1; r < regionCount; ++r)
-    next[r] = next[r - 1] + regions[r - 1].seedCount;
-  seedMembers.resize(seeds.size());
+  std::vector<std::size_t> next(static_cast<std::size_t>(run.regionCount));
+  for (int r = 1; r < run.regionCount; ++r)
+    next[r] = next[r - 1] + run.regions[r - 1].seedCount;
+  run.seedMembers.resize(seeds.size());
   for (const Seed& seed : seeds)
-    seedMembers[next[seed.group]++] = seed.y * static_cast<std::uint32_t>(width) + seed.x;
+    run.seedMembers[next[seed.group]++] = seed.y * width + seed.x;
   return seeded;
 }
 
 template <typename T>
 void SRG<T>::deinitRegions() {
-  regions.reset();
-  std::vector<std::uint32_t>().swap(seedMembers);
+  last->regions.reset();
+  std::vector<std::uint32_t>().swap(last->seedMembers);
 }
 
 namespace {
@@ -176,89 +219,104 @@ bool allOrdinary(const T* values, int count) {
   return true;
 }
 
-}  // namespace
-
 // Regions fill the queue in index order, each from its seeds in the order they
 // were added; then the queue runs empty.
-template <typename T>
-template <typename Key>
-void SRG<T>::growRegions(srg::ProgressReport& report, bool ordinary) {
-  labels.visit([&](auto* label) {
+template <typename Key, typename T>
+void growRegions(srg::RunState<T>& run, srg::ProgressReport& report, bool ordinary) {
+  run.labels.visit([&](auto* label) {
     srg::Growing<T, Key, std::remove_pointer_t<decltype(label)>> growing(
-        image.getData(), label, width, height, regions.get(), markBoundaries, ordinary,
-        membersRecorded ? &grown : nullptr);
+        run.image.getData(), label, run.width, run.height, run.regions.get(), run.markBoundaries,
+        ordinary, run.membersRecorded ? &run.grown : nullptr);
     std::size_t member = 0;
-    for (int r = 0; r < regionCount; ++r) {
-      for (unsigned i = 0; i < regions[r].seedCount; ++i)
-        growing.queueNeighboursOf(seedMembers[member++], regions[r].mean);
+    for (int r = 0; r < run.regionCount; ++r) {
+      for (unsigned i = 0; i < run.regions[r].seedCount; ++i)
+        growing.queueNeighboursOf(run.seedMembers[member++], run.regions[r].mean);
     }
     growing.grow(report);
   });
 }
 
-// With ordinary values only, every key is a number of at least 0, and the
-// queue compares the keys' bit patterns as integers.
-template <typename T>
-void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
-  srg::ProgressReport report(progress, pixelCount, seeded);
-  if (allOrdinary(image.getData(), pixelCount))
-    growRegions<std::uint64_t>(report, true);
-  else
-    growRegions<double>(report, false);
-}
-
 // Every pixel's label as the results show it: a queued pixel that no region
 // took is unassigned.
-template <typename T>
-template <typename Out>
-void SRG<T>::showLabels(Out* shown) const {
-  labels.visit([this, shown](const auto* label) {
-    for (int i = 0; i < pixelCount; ++i)
+template <typename T, typename Out>
+void showLabels(const srg::RunState<T>& run, Out* shown) {
+  run.labels.visit([&run, shown](const auto* label) {
+    for (int i = 0; i < run.pixelCount; ++i)
       shown[i] = static_cast<Out>(label[i] == srg::queued ? static_cast<int>(srg::unassigned)
                                                           : static_cast<int>(label[i]));
   });
 }
 
 template <typename T>
+const srg::Region<T>& regionAt(const srg::RunState<T>& run, int region, const char* operation) {
+  if (!run.regions) throw std::out_of_range(std::string(operation) + ": no image processed yet");
+  if (region < 0 || region >= run.regionCount) {
+    throw std::out_of_range(std::string(operation) + ": region " + std::to_string(region) +
+                            " is not below the region count " + std::to_string(run.regionCount));
+  }
+  return run.regions[region];
+}
+
+}  // namespace
+
+// With ordinary values only, every key is a number of at least 0, and the
+// queue compares the keys' bit patterns as integers.
+template <typename T>
+void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
+  srg::RunState<T>& run = *last;
+  srg::ProgressReport report(progress, run.pixelCount, seeded);
+  if (allOrdinary(run.image.getData(), run.pixelCount))
+    growRegions<std::uint64_t>(run, report, true);
+  else
+    growRegions<double>(run, report, false);
+}
+
+template <typename T>
 img::Image<int> SRG<T>::getLabelTesselation() {
-  img::Image<int> out(width, height, img::forOverwrite);
-  showLabels(out.getWritableData());
+  refuseInsideRun("SRG::getLabelTesselation()");
+  img::Image<int> out(last->width, last->height, img::forOverwrite);
+  showLabels(*last, out.getWritableData());
   return out;
 }
 
 template <typename T>
 void SRG<T>::writeLabelBytes(unsigned char* out) const {
-  if (regionCount > maxByteRegions) {
-    throw std::out_of_range("SRG::writeLabelBytes(): " + std::to_string(regionCount) +
+  refuseInsideRun("SRG::writeLabelBytes()");
+  if (last->regionCount > maxByteRegions) {
+    throw std::out_of_range("SRG::writeLabelBytes(): " + std::to_string(last->regionCount) +
                             " regions do not fit in a byte beside the states 254 and 255");
   }
-  showLabels(out);
+  showLabels(*last, out);
 }
 
 // Every member shows its region's mean; a pixel seeded for several groups
 // shows the highest-numbered one, whose seeds are written last.
 template <typename T>
 img::Image<T> SRG<T>::getColorTesselation() {
-  img::Image<T> colours(width, height, img::forOverwrite);
+  refuseInsideRun("SRG::getColorTesselation()");
+  const srg::RunState<T>& run = *last;
+  img::Image<T> colours(run.width, run.height, img::forOverwrite);
   T* out = colours.getWritableData();
-  labels.visit([this, out](const auto* label) {
-    for (int i = 0; i < pixelCount; ++i)
-      out[i] = label[i] >= 0 ? regions[label[i]].mean : T{};
+  run.labels.visit([&run, out](const auto* label) {
+    for (int i = 0; i < run.pixelCount; ++i)
+      out[i] = label[i] >= 0 ? run.regions[label[i]].mean : T{};
   });
   std::size_t member = 0;
-  for (int r = 0; r < regionCount; ++r) {
-    for (unsigned i = 0; i < regions[r].seedCount; ++i)
-      out[seedMembers[member++]] = regions[r].mean;
+  for (int r = 0; r < run.regionCount; ++r) {
+    for (unsigned i = 0; i < run.regions[r].seedCount; ++i)
+      out[run.seedMembers[member++]] = run.regions[r].mean;
   }
   return colours;
 }
 
 template <typename T>
 img::Image<unsigned char> SRG<T>::getContours() {
-  img::Image<unsigned char> mask(width, height, img::forOverwrite);
+  refuseInsideRun("SRG::getContours()");
+  const srg::RunState<T>& run = *last;
+  img::Image<unsigned char> mask(run.width, run.height, img::forOverwrite);
   unsigned char* out = mask.getWritableData();
-  labels.visit([this, out](const auto* label) {
-    for (int i = 0; i < pixelCount; ++i)
+  run.labels.visit([&run, out](const auto* label) {
+    for (int i = 0; i < run.pixelCount; ++i)
       out[i] = label[i] == srg::boundary;
   });
   return mask;
@@ -266,43 +324,37 @@ img::Image<unsigned char> SRG<T>::getContours() {
 
 template <typename T>
 int SRG<T>::getRegionCount() {
-  return regionCount;
-}
-
-template <typename T>
-const srg::Region<T>& SRG<T>::regionAt(int region, const char* operation) const {
-  if (!regions) throw std::out_of_range(std::string(operation) + ": no image processed yet");
-  if (region < 0 || region >= regionCount) {
-    throw std::out_of_range(std::string(operation) + ": region " + std::to_string(region) +
-                            " is not below the region count " + std::to_string(regionCount));
-  }
-  return regions[region];
+  refuseInsideRun("SRG::getRegionCount()");
+  return last->regionCount;
 }
 
 template <typename T>
 int SRG<T>::getPixelCount(int region) {
-  return static_cast<int>(regionAt(region, "SRG::getPixelCount()").size);
+  refuseInsideRun("SRG::getPixelCount()");
+  return static_cast<int>(regionAt(*last, region, "SRG::getPixelCount()").size);
 }
 
 template <typename T>
 std::pair<int, int> SRG<T>::getPixel(int region, int index) {
-  const srg::Region<T>& r = regionAt(region, "SRG::getPixel()");
+  refuseInsideRun("SRG::getPixel()");
+  const srg::Region<T>& r = regionAt(*last, region, "SRG::getPixel()");
   if (index < 0 || static_cast<unsigned>(index) >= r.size) {
     throw std::out_of_range("SRG::getPixel(): index " + std::to_string(index) +
                             " is not below the pixel count " + std::to_string(r.size) +
                             " of region " + std::to_string(region));
   }
-  if (!membersRecorded) {
+  if (!last->membersRecorded) {
     throw std::logic_error(
         "SRG::getPixel(): the last run recorded no member lists "
         "(setMemberLists(false))");
   }
-  if (!rpMap) initRPMap();
-  return rpMap[region][index];
+  if (!last->rpMap) initRPMap();
+  return last->rpMap[region][index];
 }
 
 template <typename T>
 void SRG<T>::setMemberLists(bool recorded) {
+  refuseInsideRun("SRG::setMemberLists()");
   recordMembers = recorded;
 }
 
@@ -310,23 +362,25 @@ void SRG<T>::setMemberLists(bool recorded) {
 // joining order.
 template <typename T>
 void SRG<T>::initRPMap() {
+  srg::RunState<T>& run = *last;
   std::unique_ptr<std::vector<std::pair<int, int>>[]> map(
-      new std::vector<std::pair<int, int>>[regionCount]);
-  const auto at = [this](std::uint32_t p) {
+      new std::vector<std::pair<int, int>>[run.regionCount]);
+  const int width = run.width;
+  const auto at = [width](std::uint32_t p) {
     const int y = static_cast<int>(p / static_cast<std::uint32_t>(width));
     return std::pair<int, int>(static_cast<int>(p) - y * width, y);
   };
   std::size_t member = 0;
-  for (int r = 0; r < regionCount; ++r) {
-    map[r].reserve(regions[r].size);
-    for (unsigned i = 0; i < regions[r].seedCount; ++i)
-      map[r].push_back(at(seedMembers[member++]));
+  for (int r = 0; r < run.regionCount; ++r) {
+    map[r].reserve(run.regions[r].size);
+    for (unsigned i = 0; i < run.regions[r].seedCount; ++i)
+      map[r].push_back(at(run.seedMembers[member++]));
   }
-  labels.visit([this, &map, &at](const auto* label) {
-    for (const std::uint32_t p : grown)
+  run.labels.visit([&run, &map, &at](const auto* label) {
+    for (const std::uint32_t p : run.grown)
       map[label[p]].push_back(at(p));
   });
-  rpMap = std::move(map);
+  run.rpMap = std::move(map);
 }
 
 template class SRG<float>;

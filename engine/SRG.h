@@ -4,17 +4,13 @@
 #ifndef ENGINE_SRG_H
 #define ENGINE_SRG_H
 
-#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/LabelGrid.h"
-#include "engine/Region.h"
 #include "engine/RunProgress.h"
 #include "engine/SRGAlgorithm.h"
 #include "engine/Seed.h"
-#include "img/BlockMemory.h"
 #include "img/Image.h"
 #include "img/RGB.h"
 #include "img/luv.h"
@@ -82,15 +78,31 @@
 // member lists, 3 more with more than 128 groups). getPixel() adds 8 bytes
 // per member once; the result images belong to the caller.
 //
+// Calls from inside a run: every operation called on the engine while its own
+// processImage() runs (from its progress callback) throws std::logic_error
+// naming the operation, and changes nothing. Destroying the engine from there
+// is not allowed.
+//
 // One object per job, used by one thread at a time; objects are independent.
+//
+// Use, on a grey image the caller has filled:
+//   img::Image<float> grey(10, 10);
+//   SRG<float> srg;
+//   srg.addSeedGroup();
+//   srg.addSeedGroup();
+//   srg.addSeed(0, 0, 0);  // group 0 at (0, 0)
+//   srg.addSeed(1, 9, 9);  // group 1 at (9, 9)
+//   srg.processImage(grey, false);
+//   img::Image<int> labels = srg.getLabelTesselation();  // 0 or 1 per pixel
 namespace srg {
-class ProgressReport;
+template <typename T>
+struct RunState;
 }
 
 template <typename T>
 class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
  public:
-  SRG() = default;
+  SRG();
   ~SRG() override;
   SRG(const SRG&) = delete;
   SRG& operator=(const SRG&) = delete;
@@ -147,38 +159,23 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   void setMemberLists(bool recorded);
 
  private:
-  void checkRun(const img::Image<T>& next) const;
-  void releaseRun();
-  void initPixels();
-  void deinitPixels();
-  int initRegions();
-  void deinitRegions();
-  void runAlgorithm(const ProgressCallback& progress, int seeded);
-  template <typename Key>
-  void growRegions(srg::ProgressReport& report, bool ordinary);
-  void initRPMap();
-  const srg::Region<T>& regionAt(int region, const char* operation) const;
-  template <typename Out>
-  void showLabels(Out* shown) const;
+  SRGSEGMENTER_NO_EXPORT void refuseInsideRun(const char* operation) const;
+  SRGSEGMENTER_NO_EXPORT void checkRun(const img::Image<T>& next) const;
+  SRGSEGMENTER_NO_EXPORT void releaseRun();
+  SRGSEGMENTER_NO_EXPORT void initPixels();
+  SRGSEGMENTER_NO_EXPORT void deinitPixels();
+  SRGSEGMENTER_NO_EXPORT int initRegions();
+  SRGSEGMENTER_NO_EXPORT void deinitRegions();
+  SRGSEGMENTER_NO_EXPORT void runAlgorithm(const ProgressCallback& progress, int seeded);
+  SRGSEGMENTER_NO_EXPORT void initRPMap();
 
-  img::Image<T> image;
-  int width = 0;
-  int height = 0;
-  int pixelCount = 0;
-  std::unique_ptr<srg::Region<T>[]> regions;
-  int regionCount = 0;
-  srg::LabelGrid labels;
-  // The pixels that joined a region while growing, in joining order.
-  img::detail::BlockVector<std::uint32_t> grown;
-  // The seeded pixels of the last run, region by region, each region's in the
-  // order its seeds were added: the first members of every region.
-  std::vector<std::uint32_t> seedMembers;
+  // The image, labels, regions and member lists of the last run.
+  std::unique_ptr<srg::RunState<T>> last;
   std::vector<Seed> seeds;
   int seedGroup = -1;
-  bool markBoundaries = true;
   bool recordMembers = true;
-  bool membersRecorded = false;
-  std::unique_ptr<std::vector<std::pair<int, int>>[]> rpMap;
+  // Set while processImage() runs, to refuse calls from its callback.
+  bool running = false;
 };
 
 extern template class SRG<float>;

@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: Apache-2.0
 
 // Uses the installed headers and library: the engine on a grey image, the
-// byte-buffer entry point, and the version. EXPECTED_VERSION is the version
-// the build system found. Exits with 0 when all agree.
+// byte-buffer entry points, the region statistics, the colour conversion and the version. Its
+// includes are the headers a consumer starts from; what they include in turn
+// must be exactly the installed headers. EXPECTED_VERSION is the version the
+// build system found. Exits with 0 when all agree.
 #include <cstring>
 #include <iostream>
 #include <vector>
 
 #include "bridge/JavaSrgSegmenter.h"
 #include "bridge/LibraryVersion.h"
+#include "bridge/RegionStatistics.h"
+#include "bridge/SegmentMarkers.h"
 #include "engine/SRG.h"
+#include "img/ColorConversion.h"
 #include "img/Image.h"
 #include "tarnex_srg_version.h"
 
@@ -38,13 +43,34 @@ bool engineLabels() {
   return std::vector<int>(labels.getData(), labels.getData() + 8) == expected;
 }
 
+const unsigned char twoColumns[12] = {0, 0, 0, 9, 9, 9, 0, 0, 0, 9, 9, 9};
+
 bool segmentLabels() {
-  const unsigned char image[12] = {0, 0, 0, 9, 9, 9, 0, 0, 0, 9, 9, 9};
   const unsigned char mask[4] = {1, 0, 0, 2};
   unsigned char output[4] = {};
-  segment(image, mask, output, 2, 2, 2);
+  segment(twoColumns, mask, output, 2, 2, 2);
   const unsigned char expected[4] = {1, 2, 1, 2};
   return std::memcmp(output, expected, 4) == 0;
+}
+
+bool markerLabels() {
+  const int markers[4] = {1, 0, 0, 2};
+  int labels[4] = {};
+  segmentMarkers(twoColumns, markers, labels, 2, 2, MarkerOptions());
+  const int expected[4] = {1, 2, 1, 2};
+  return std::memcmp(labels, expected, sizeof labels) == 0;
+}
+
+bool regionCounts() {
+  const int labels[4] = {1, 2, 1, 2};
+  const std::vector<RegionStatistics> regions = regionStatistics(labels, twoColumns, 2, 2);
+  return regions.size() == 2 && regions[0].pixelCount == 2 && regions[1].meanRed == 9.0;
+}
+
+bool colourRoundTrip() {
+  const img::Image<img::luv> luv = img::to_luv(twoColumns, 2, 2);
+  const img::Image<img::RGB<unsigned char>> rgb = img::to_rgb(luv);
+  return std::memcmp(rgb.getData(), twoColumns, sizeof twoColumns) == 0;
 }
 
 }  // namespace
@@ -54,6 +80,9 @@ int main() {
   ok = check(std::strcmp(TARNEX_SRG_VERSION, EXPECTED_VERSION) == 0, "TARNEX_SRG_VERSION") && ok;
   ok = check(engineLabels(), "the engine's label image") && ok;
   ok = check(segmentLabels(), "segment()'s output") && ok;
+  ok = check(markerLabels(), "segmentMarkers()'s labels") && ok;
+  ok = check(regionCounts(), "regionStatistics()") && ok;
+  ok = check(colourRoundTrip(), "the L*u*v* round trip") && ok;
   if (ok) std::cout << "consumer: Tarnex SRG " << srg_version() << " works\n";
   return ok ? 0 : 1;
 }
