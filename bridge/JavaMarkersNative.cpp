@@ -1,24 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-// The JNI method behind SrgSegmenter.segmentMarkers: checks what only Java can
-// get wrong (null and short arrays), copies the arrays in, runs
-// segmentMarkers() with the listener as its progress callback, and copies the
-// outputs out once the run has succeeded. Nothing is pinned, so the JVM is
-// never held in a critical region while the engine runs.
+// The native method behind SrgSegmenter.segmentMarkers: runs segmentMarkers()
+// on copies of the arrays (see bridge/JavaArrays.h), with the listener as its
+// progress callback.
 
 #include <jni.h>
 
-#include <cstddef>
-
-#include "bridge/ImageSize.h"
+#include "bridge/JavaArrays.h"
 #include "bridge/JniSupport.h"
 #include "bridge/SegmentMarkers.h"
-#include "img/BlockMemory.h"
 
 namespace {
-
-constexpr const char* function = "segmentMarkers()";
 
 // Calls listener.progress(fraction) on the calling thread; a Java exception it
 // throws unwinds the run and stays pending for the caller.
@@ -36,54 +29,26 @@ ProgressCallback listenerCallback(JNIEnv* env, jobject listener) {
   };
 }
 
-void segmentJavaArrays(JNIEnv* env, jbyteArray image, jintArray markers, jintArray labels,
-                       jbyteArray meanColours, int width, int height, int mode, bool boundaries,
-                       jobject listener) {
-  bridge::requireArray(env, image, function, "image");
-  bridge::requireArray(env, markers, function, "markers");
-  bridge::requireArray(env, labels, function, "labels");
-  const int pixelCount = bridge::checkedPixelCount(function, width, height);
-  bridge::requireLength(env, image, 3 * pixelCount, function, "image", width, height);
-  bridge::requireLength(env, markers, pixelCount, function, "markers", width, height);
-  bridge::requireLength(env, labels, pixelCount, function, "labels", width, height);
-  if (meanColours != nullptr) {
-    bridge::requireLength(env, meanColours, 3 * pixelCount, function, "meanColours", width, height);
-  }
-
-  const auto size = static_cast<std::size_t>(pixelCount);
-  // Image-sized copies, in huge-page blocks as in the segment() call.
-  img::detail::BlockVector<jbyte> rgb(3 * size);
-  img::detail::BlockVector<jint> marks(size), regions(size);
-  img::detail::BlockVector<jbyte> colours(meanColours != nullptr ? 3 * size : 0);
-  env->GetByteArrayRegion(image, 0, 3 * pixelCount, rgb.data());
-  bridge::throwIfPending(env);
-  env->GetIntArrayRegion(markers, 0, pixelCount, marks.data());
-  bridge::throwIfPending(env);
-
-  MarkerOptions options;
-  options.mode = mode;
-  options.boundaries = boundaries;
-  options.progress = listenerCallback(env, listener);
-  if (meanColours != nullptr)
-    options.meanColours = reinterpret_cast<unsigned char*>(colours.data());
-  segmentMarkers(reinterpret_cast<const unsigned char*>(rgb.data()), marks.data(), regions.data(),
-                 width, height, options);
-
-  env->SetIntArrayRegion(labels, 0, pixelCount, regions.data());
-  if (meanColours != nullptr)
-    env->SetByteArrayRegion(meanColours, 0, 3 * pixelCount, colours.data());
-}
-
 }  // namespace
 
 extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_segmentMarkersNative(
     JNIEnv* env, jclass, jbyteArray image, jintArray markers, jintArray labels,
     jbyteArray meanColours, jint width, jint height, jint mode, jboolean boundaries,
     jobject listener) {
-  try {
-    segmentJavaArrays(env, image, markers, labels, meanColours, width, height, mode,
-                      boundaries == JNI_TRUE, listener);
-  } catch (...) {
-    bridge::translateToJava(env, function);
-  }
+  using bridge::ArrayUse;
+  bridge::CopiedArray<jbyte> rgb(image, "image", 3, ArrayUse::input);
+  bridge::CopiedArray<jint> marks(markers, "markers", 1, ArrayUse::input);
+  bridge::CopiedArray<jint> regions(labels, "labels", 1, ArrayUse::output);
+  bridge::CopiedArray<jbyte> colours(meanColours, "meanColours", 3, ArrayUse::optionalOutput);
+  bridge::callWithCopies(
+      env, "segmentMarkers()", width, height,
+      [&] {
+        MarkerOptions options;
+        options.mode = mode;
+        options.boundaries = boundaries == JNI_TRUE;
+        options.progress = listenerCallback(env, listener);
+        options.meanColours = colours.bytes();
+        segmentMarkers(rgb.bytes(), marks.data(), regions.data(), width, height, options);
+      },
+      rgb, marks, regions, colours);
 }

@@ -181,11 +181,11 @@ bool allOrdinary(const T* values, int count) {
 // Regions fill the queue in index order, each from its seeds in the order they
 // were added; then the queue runs empty.
 template <typename T>
-template <typename Key>
-void SRG<T>::growRegions(srg::ProgressReport& report, bool ordinary) {
+template <bool Ordinary>
+void SRG<T>::growRegions(srg::ProgressReport& report) {
   labels.visit([&](auto* label) {
-    srg::Growing<T, Key, std::remove_pointer_t<decltype(label)>> growing(
-        image.getData(), label, width, height, regions.get(), markBoundaries, ordinary,
+    srg::Growing<T, Ordinary, std::remove_pointer_t<decltype(label)>> growing(
+        image.getData(), label, width, height, regions.get(), markBoundaries,
         membersRecorded ? &grown : nullptr);
     std::size_t member = 0;
     for (int r = 0; r < regionCount; ++r) {
@@ -196,15 +196,15 @@ void SRG<T>::growRegions(srg::ProgressReport& report, bool ordinary) {
   });
 }
 
-// With ordinary values only, every key is a number of at least 0, and the
-// queue compares the keys' bit patterns as integers.
+// Whether every value is ordinary decides which shortcuts growing may take
+// (see Growing).
 template <typename T>
 void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
   srg::ProgressReport report(progress, pixelCount, seeded);
   if (allOrdinary(image.getData(), pixelCount))
-    growRegions<std::uint64_t>(report, true);
+    growRegions<true>(report);
   else
-    growRegions<double>(report, false);
+    growRegions<false>(report);
 }
 
 // Every pixel's label as the results show it: a queued pixel that no region
@@ -225,6 +225,9 @@ img::Image<int> SRG<T>::getLabelTesselation() {
   showLabels(out.getWritableData());
   return out;
 }
+
+static_assert(SRG<float>::maxByteRegions == srg::byteLabels::boundary,
+              "byte labels keep region numbers below the first state byte");
 
 template <typename T>
 void SRG<T>::writeLabelBytes(unsigned char* out) const {

@@ -76,8 +76,8 @@ const Bytes handImage = greyImage({10, 12, 50, 11, 40, 52});
 const Ints handMarkers = {1, 0, 2, 0, 0, 0};
 
 TEST(SegmentMarkersLabels, HandExampleInBothModes) {
-  EXPECT_EQ(run(handImage, handMarkers, 3, 2, inMode(greyMode)).labels, (Ints{1, 1, 2, 1, 2, 2}));
-  EXPECT_EQ(run(handImage, handMarkers, 3, 2, inMode(greyMode, true)).labels,
+  EXPECT_EQ(run(handImage, handMarkers, 3, 2, inMode(grayMode)).labels, (Ints{1, 1, 2, 1, 2, 2}));
+  EXPECT_EQ(run(handImage, handMarkers, 3, 2, inMode(grayMode, true)).labels,
             (Ints{1, -1, 2, 1, -1, 2}));
 }
 
@@ -156,7 +156,7 @@ TEST(SegmentMarkersLabels, TwoGroupsEqualSegment) {
     const Bytes image = randomImage(pixelCount, random);
     const Ints markers = randomMarkers(pixelCount, 2, 1 + trial, random);
     const Bytes mask(markers.begin(), markers.end());
-    for (int mode : {luvMode, rgbMode, greyMode}) {
+    for (int mode : {luvMode, rgbMode, grayMode}) {
       Bytes bytes(mask.size());
       segment(image.data(), mask.data(), bytes.data(), width, height, mode);
       Ints expected(bytes.begin(), bytes.end());
@@ -193,7 +193,7 @@ TEST(SegmentMarkersColours, FlatRegionsShowTheirColour) {
   Bytes grey;
   for (int i = 0; i < 8; ++i)
     grey.insert(grey.end(), 3, i % 4 < 2 ? 107 : 127);  // 321 / 3 and 382 / 3 rounded
-  EXPECT_EQ(run(image, markers, 4, 2, inMode(greyMode)).colours, grey);
+  EXPECT_EQ(run(image, markers, 4, 2, inMode(grayMode)).colours, grey);
 }
 
 TEST(SegmentMarkersProgress, ReportsUpToOneAndChangesNothing) {
@@ -217,7 +217,7 @@ TEST(SegmentMarkersProgress, ReportsUpToOneAndChangesNothing) {
 }
 
 TEST(SegmentMarkersProgress, CancellingLeavesTheOutputsUntouched) {
-  MarkerOptions options = inMode(greyMode);
+  MarkerOptions options = inMode(grayMode);
   options.progress = [](double f) { return f < 0.5; };
   Output out{Ints(6, untouched), Bytes(18, untouched)};
   options.meanColours = out.colours.data();

@@ -47,7 +47,7 @@ Bytes run(const Bytes& image, const Bytes& mask, int width, int height, int mode
 
 TEST(SegmentLabels, NoSeedLeavesEveryPixelUnreached) {
   const Bytes mask(12, 0);
-  for (int mode : {luvMode, rgbMode, greyMode}) {
+  for (int mode : {luvMode, rgbMode, grayMode}) {
     EXPECT_EQ(run(randomImage(12, 1), mask, 4, 3, mode), Bytes(12, 255)) << "mode " << mode;
   }
 }
@@ -55,14 +55,14 @@ TEST(SegmentLabels, NoSeedLeavesEveryPixelUnreached) {
 TEST(SegmentLabels, SingleSeedOfGroupTwoTakesEveryPixel) {
   Bytes mask(20, 0);
   mask[13] = 2;
-  for (int mode : {rgbMode, greyMode, luvMode}) {
+  for (int mode : {rgbMode, grayMode, luvMode}) {
     EXPECT_EQ(run(randomImage(20, 2), mask, 5, 4, mode), Bytes(20, 2)) << "mode " << mode;
   }
 }
 
 TEST(SegmentLabels, SeedsKeepTheirOwnGroups) {
   const Bytes mask = {1, 2, 1, 2};
-  for (int mode : {luvMode, rgbMode, greyMode}) {
+  for (int mode : {luvMode, rgbMode, grayMode}) {
     EXPECT_EQ(run(uniformImage(4, 90), mask, 2, 2, mode), (Bytes{1, 2, 1, 2})) << "mode " << mode;
   }
 }
@@ -74,7 +74,7 @@ TEST(SegmentLabels, ModeChoosesThePixelType) {
   const Bytes mask = {1, 0, 2};
   EXPECT_EQ(run(image, mask, 3, 1, rgbMode), (Bytes{1, 2, 2}));
   EXPECT_EQ(run(image, mask, 3, 1, luvMode), (Bytes{1, 2, 2}));
-  EXPECT_EQ(run(image, mask, 3, 1, greyMode), (Bytes{1, 1, 2}));
+  EXPECT_EQ(run(image, mask, 3, 1, grayMode), (Bytes{1, 1, 2}));
 }
 
 TEST(SegmentLabels, EveryOtherModeIsLuv) {
@@ -97,7 +97,7 @@ TEST(SegmentLabels, EveryOtherModeIsLuv) {
 TEST(SegmentLabels, WidthIsColumnsAndHeightIsRows) {
   const Bytes image = greyImage({0, 0, 200, 200, 0, 200});
   const Bytes mask = {1, 0, 0, 0, 0, 2};
-  for (int mode : {luvMode, rgbMode, greyMode}) {
+  for (int mode : {luvMode, rgbMode, grayMode}) {
     EXPECT_EQ(run(image, mask, 3, 2, mode), (Bytes{1, 1, 2, 1, 1, 2})) << "mode " << mode;
   }
 }
@@ -106,7 +106,7 @@ TEST(SegmentLabels, OnePixelWideAndHighImages) {
   const Bytes image = greyImage({0, 0, 0, 255, 255});
   const Bytes mask = {1, 0, 0, 0, 2};
   const Bytes expected = {1, 1, 1, 2, 2};
-  for (int mode : {luvMode, rgbMode, greyMode}) {
+  for (int mode : {luvMode, rgbMode, grayMode}) {
     EXPECT_EQ(run(image, mask, 1, 5, mode), expected) << "1 x 5, mode " << mode;
     EXPECT_EQ(run(image, mask, 5, 1, mode), expected) << "5 x 1, mode " << mode;
   }
