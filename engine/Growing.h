@@ -29,10 +29,10 @@ namespace srg {
 //
 // Ordinary promises that every value is ordinary (PixelTraits::ordinary), so
 // that every distance between two of them is a number below DBL_MAX and
-// every key a number of at least 0. Two shortcuts rest on it and on nothing
-// else: the queue holds the keys' bit patterns as integers (Key), and in
-// nearest-value mode a pixel whose labelled neighbours all belong to one
-// region joins it without measuring them.
+// every key a number of at least 0. Two shortcuts rest on that promise: the
+// queue holds the keys' bit patterns as integers (Key), and in nearest-value
+// mode a pixel whose labelled neighbours all belong to one region joins it
+// without measuring them.
 template <typename T, bool Ordinary, typename LabelInt>
 class Growing {
  public:

@@ -168,6 +168,22 @@ TEST(SegmentMarkersLabels, TwoGroupsEqualSegment) {
   }
 }
 
+// The markers are read before the labels are written, so one buffer can be
+// both.
+TEST(SegmentMarkersLabels, LabelsMayBeTheMarkers) {
+  std::mt19937 random(19);
+  const int width = 12, height = 9;
+  const Bytes image = randomImage(width * height, random);
+  const Ints markers = randomMarkers(width * height, 5, 10, random);
+  for (bool boundaries : {false, true}) {
+    Ints shared = markers;
+    segmentMarkers(image.data(), shared.data(), shared.data(), width, height,
+                   inMode(luvMode, boundaries));
+    EXPECT_EQ(shared, run(image, markers, width, height, inMode(luvMode, boundaries)).labels)
+        << (boundaries ? "boundary mode" : "nearest-value mode");
+  }
+}
+
 // Two flat patches, each one region: its mean is its colour, back in 8-bit
 // RGB as the mode sees it (grey: the rounded channel mean in all three).
 TEST(SegmentMarkersColours, FlatRegionsShowTheirColour) {
@@ -263,6 +279,17 @@ TEST(SegmentMarkersRejects, BadCallsNamingTheFault) {
        false,
        false,
        "segmentMarkers(): marker 7 at index 2 exceeds the pixel count 6"},
+      // Faults are named in the order buffers, size, markers.
+      {"null labels before the size", good, 0, 2, false, false, true,
+       "segmentMarkers(): labels is null"},
+      {"the size before the markers",
+       {1, 0, -3, 0, 0, 0},
+       3,
+       0,
+       false,
+       false,
+       false,
+       "segmentMarkers(): height must be at least 1, got 0"},
   };
   for (const BadCall& call : calls) {
     Ints labels(6, untouched);

@@ -134,6 +134,21 @@ TEST(SegmentOutput, WritesEveryPixelAndNothingBeyond) {
   EXPECT_EQ(buffer[guard + pixels - 1], 2);
 }
 
+// The mask is read before the output is written, so one buffer can be both.
+TEST(SegmentOutput, OutputMayBeTheMask) {
+  const int width = 7, height = 5, pixels = width * height;
+  const Bytes image = randomImage(pixels, 5);
+  Bytes mask(pixels, 0);
+  mask[3] = 1;
+  mask[20] = 2;
+  mask[34] = 1;
+  for (int mode : {luvMode, rgbMode, grayMode}) {
+    Bytes shared = mask;
+    segment(image.data(), shared.data(), shared.data(), width, height, mode);
+    EXPECT_EQ(shared, run(image, mask, width, height, mode)) << "mode " << mode;
+  }
+}
+
 struct BadCall {
   const char* name;
   bool imageMissing, maskMissing, outputMissing;
@@ -189,7 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"MaskByteThree", false, false, false, 4, 4, 9, 3,
                 "segment(): mask byte 3 at index 9; seed groups are 1 and 2"},
         BadCall{"MaskByte255", false, false, false, 4, 4, 15, 255,
-                "segment(): mask byte 255 at index 15"}),
+                "segment(): mask byte 255 at index 15"},
+        // Faults are named in the order buffers, size, mask.
+        BadCall{"NullMaskBeforeTheSize", false, true, false, 0, 4, -1, 0,
+                "segment(): mask is null"},
+        BadCall{"TheSizeBeforeTheMask", false, false, false, 4, -1, 9, 3,
+                "segment(): height must be at least 1, got -1"}),
     [](const testing::TestParamInfo<BadCall>& info) { return std::string(info.param.name); });
 
 }  // namespace
