@@ -84,6 +84,8 @@ class CopiedArray {
     if (use != ArrayUse::input && array != nullptr) setElements(env, array, length, copy.data());
   }
 
+  void release() noexcept { img::detail::BlockVector<Element>().swap(copy); }
+
  private:
   JavaArray array;
   const char* name;
@@ -98,7 +100,8 @@ class CopiedArray {
 // size (messages start with `function`) and every present array's length;
 // copies the arrays in, calls, and copies them out once the call has
 // succeeded. No C++ exception reaches the JVM: each becomes the matching Java
-// exception, pending when this returns, with no output array written.
+// exception, pending when this returns, with no output array written and the
+// copies already freed.
 template <typename Call, typename... Arrays>
 void callWithCopies(JNIEnv* env, const char* function, int width, int height, Call&& call,
                     Arrays&... arrays) noexcept {
@@ -111,6 +114,7 @@ void callWithCopies(JNIEnv* env, const char* function, int width, int height, Ca
     call();
     (arrays.copyOut(env), ...);
   } catch (...) {
+    (arrays.release(), ...);
     translateToJava(env, function);
   }
 }

@@ -11,6 +11,7 @@
 #include "bridge/EngineImages.h"
 #include "bridge/EntryRun.h"
 #include "engine/Labels.h"
+#include "engine/SRG.h"
 #include "img/Image.h"
 
 namespace {
@@ -34,21 +35,25 @@ int checkedGroupCount(const int* markers, int pixelCount) {
   return largest + 1;
 }
 
+// Writes the labels and, if asked for, the mean colours of a finished run;
+// both are made before either output is written.
+template <typename T>
+void writeOutputs(SRG<T>& srg, int* labels, const MarkerOptions& options) {
+  const img::Image<int> engineLabels = srg.getLabelTesselation();
+  bridge::PackedImage colours;
+  if (options.meanColours) colours = bridge::toPackedRgb(srg.getColorTesselation());
+  const int* label = engineLabels.getData();
+  for (std::size_t i = 0, n = engineLabels.getSize(); i < n; ++i)
+    labels[i] = srg::markerLabels::of(label[i]);
+  if (options.meanColours)
+    std::memcpy(options.meanColours, colours.getData(), 3 * colours.getSize());
+}
+
 }  // namespace
 
 void segmentMarkers(const unsigned char* image, const int* markers, int* labels, int width,
                     int height, const MarkerOptions& options) {
   bridge::runEntry(function, bridge::EntryBuffers<int>{image, markers, labels, "markers", "labels"},
-                   width, height, options, checkedGroupCount, [&](auto& srg) {
-                     // Both results are made before either output is written.
-                     const img::Image<int> engineLabels = srg.getLabelTesselation();
-                     bridge::PackedImage colours;
-                     if (options.meanColours)
-                       colours = bridge::toPackedRgb(srg.getColorTesselation());
-                     const int* label = engineLabels.getData();
-                     for (std::size_t i = 0, n = engineLabels.getSize(); i < n; ++i)
-                       labels[i] = srg::markerLabels::of(label[i]);
-                     if (options.meanColours)
-                       std::memcpy(options.meanColours, colours.getData(), 3 * colours.getSize());
-                   });
+                   width, height, options, checkedGroupCount,
+                   [labels, &options](auto& srg) { writeOutputs(srg, labels, options); });
 }
