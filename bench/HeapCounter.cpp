@@ -83,10 +83,6 @@ std::size_t alignmentOf(std::align_val_t alignment) noexcept {
 
 namespace heap {
 
-std::size_t currentBytes() noexcept {
-  return current.load(std::memory_order_relaxed);
-}
-
 std::size_t peakBytes() noexcept {
   return peak.load(std::memory_order_relaxed);
 }

@@ -12,9 +12,6 @@
 // not counted.
 namespace heap {
 
-// Bytes currently held.
-std::size_t currentBytes() noexcept;
-
 // The most bytes held at once since the last resetPeak().
 std::size_t peakBytes() noexcept;
 

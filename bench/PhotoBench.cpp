@@ -11,12 +11,13 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Benchmarks.h"
-#include "ColourModes.h"
 #include "MeasuredRuns.h"
 #include "SegmentRun.h"
+#include "bridge/JavaSrgSegmenter.h"
 #ifdef SRG_BENCH_OPENCV
 #include "WatershedBench.h"
 #endif
@@ -70,10 +71,13 @@ void registerPhotoBenchmarks(PhotoSet& photos) {
   for (const Case& size : cases) {
     const std::string prefix = "photo/" + sizeName(size.width, size.height) + "/";
     // The photo is resized when a case first runs, not for cases filtered out.
-    for (const ColourMode& mode : colourModes) {
-      const int number = mode.number;
+    // Each mode under the name of its engine pixel type, as the processImage
+    // rows have it.
+    for (const auto& [mode, name] :
+         {std::pair{luvMode, "luv"}, std::pair{rgbMode, "rgb"}, std::pair{grayMode, "grey"}}) {
+      const int number = mode;
       configure(benchmark::RegisterBenchmark(
-                    (prefix + mode.name).c_str(),
+                    (prefix + name).c_str(),
                     [&photos, size, number](benchmark::State& state) {
                       segmentBenchmark(state, photos.at(size.width, size.height), number);
                     }),

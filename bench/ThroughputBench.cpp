@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "Benchmarks.h"
-#include "ColourModes.h"
 #include "SegmentRun.h"
+#include "bridge/JavaSrgSegmenter.h"
 
 namespace bench {
 namespace {
@@ -37,7 +37,7 @@ void throughputBenchmark(benchmark::State& state, const Photo& photo, int thread
     for (std::size_t t = 0; t < count; ++t) {
       workers.emplace_back([&, t] {
         try {
-          segmentPhoto(photo, outputs[t], luvMode.number);
+          segmentPhoto(photo, outputs[t], luvMode);
         } catch (...) {
           failures[t] = std::current_exception();
         }

@@ -7,7 +7,6 @@
 #include <cstddef>
 
 #include "bridge/JavaSrgSegmenter.h"
-#include "engine/SRG.h"
 #include "img/ByteRounding.h"
 #include "img/ColorConversion.h"
 #include "img/Image.h"
@@ -16,8 +15,8 @@
 #include "img/luv.h"
 
 // What the bridge's entry points share between the packed bytes they take and
-// the engine: the colour-mode dispatch, seeding from a per-pixel mark array,
-// and the way back from an engine value to 8-bit RGB.
+// the engine: the colour-mode dispatch and the way back from an engine value
+// to 8-bit RGB.
 namespace bridge {
 
 using PackedImage = img::Image<img::RGB<unsigned char>>;
@@ -53,26 +52,10 @@ auto visitEngineImage(const unsigned char* image, int width, int height, int mod
   switch (mode) {
     case rgbMode:
       return visit(mapPacked<img::RGB<float>>(image, width, height, toFloatRgb));
-    case greyMode:
+    case grayMode:
       return visit(mapPacked<float>(image, width, height, toGrey));
     default:  // luvMode and every value not named above
       return visit(img::to_luv(image, width, height));
-  }
-}
-
-// Declares seed groups 0 .. groupCount - 1 and adds a seed of group m for
-// every non-zero m = marks[y * width + x], row by row, so seeds are added in
-// row-major order. The marks must already be checked against groupCount.
-template <typename T, typename Mark>
-void seedFromMarks(SRG<T>& srg, int groupCount, const Mark* marks, int width, int height) {
-  for (int group = 0; group < groupCount; ++group)
-    srg.addSeedGroup();
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Mark m = marks[y * width + x];
-      if (m != 0)
-        srg.addSeed(static_cast<unsigned>(m), static_cast<unsigned>(x), static_cast<unsigned>(y));
-    }
   }
 }
 

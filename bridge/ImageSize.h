@@ -6,10 +6,10 @@
 
 namespace bridge {
 
-// Checks an entry point's image size and returns width * height. Width and
-// height must be at least 1, and the packed RGB image must fit: its
-// 3 * width * height bytes are addressed with int offsets. Throws
-// std::invalid_argument, its message starting with `function`.
+// Checks an entry point's image size against minImageSide and
+// maxPackedImageBytes (bridge/JavaSrgSegmenter.h) and returns width *
+// height. Throws std::invalid_argument, its message starting with
+// `function`.
 int checkedPixelCount(const char* function, int width, int height);
 
 }  // namespace bridge

@@ -1,22 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-// The JNI method behind SrgSegmenter.segmentMarkers and the segment forms
-// with markers: checks what only Java can get wrong (null and short arrays),
-// copies the arrays in, runs segmentMarkers() with the listener as its
-// progress callback, and copies the outputs out once the run has succeeded.
-// Nothing is pinned, so the JVM is never held in a critical region while the
-// engine runs. The Java caller names its entry point, which starts the
-// messages of the exceptions raised here.
+// The native method behind SrgSegmenter.segmentMarkers and the segment forms
+// with markers: runs segmentMarkers() on copies of the arrays (see
+// bridge/JavaArrays.h), with the listener as its progress callback. The Java
+// caller names its entry point, which starts the messages of the exceptions
+// raised here.
 
 #include <jni.h>
 
-#include <cstddef>
-
-#include "bridge/ImageSize.h"
+#include "bridge/JavaArrays.h"
 #include "bridge/JniSupport.h"
 #include "bridge/SegmentMarkers.h"
-#include "img/BlockMemory.h"
 
 namespace {
 
@@ -50,44 +45,6 @@ struct FunctionName {
   }
 };
 
-void segmentJavaArrays(JNIEnv* env, const char* function, jbyteArray image, jintArray markers,
-                       jintArray labels, jbyteArray meanColours, int width, int height, int mode,
-                       bool boundaries, jobject listener) {
-  bridge::requireArray(env, image, function, "image");
-  bridge::requireArray(env, markers, function, "markers");
-  bridge::requireArray(env, labels, function, "labels");
-  const int pixelCount = bridge::checkedPixelCount(function, width, height);
-  bridge::requireLength(env, image, 3 * pixelCount, function, "image", width, height);
-  bridge::requireLength(env, markers, pixelCount, function, "markers", width, height);
-  bridge::requireLength(env, labels, pixelCount, function, "labels", width, height);
-  if (meanColours != nullptr) {
-    bridge::requireLength(env, meanColours, 3 * pixelCount, function, "meanColours", width, height);
-  }
-
-  const auto size = static_cast<std::size_t>(pixelCount);
-  // Image-sized copies, in huge-page blocks as in the segment() call.
-  img::detail::BlockVector<jbyte> rgb(3 * size);
-  img::detail::BlockVector<jint> marks(size), regions(size);
-  img::detail::BlockVector<jbyte> colours(meanColours != nullptr ? 3 * size : 0);
-  env->GetByteArrayRegion(image, 0, 3 * pixelCount, rgb.data());
-  bridge::throwIfPending(env);
-  env->GetIntArrayRegion(markers, 0, pixelCount, marks.data());
-  bridge::throwIfPending(env);
-
-  MarkerOptions options;
-  options.mode = mode;
-  options.boundaries = boundaries;
-  options.progress = listenerCallback(env, listener);
-  if (meanColours != nullptr)
-    options.meanColours = reinterpret_cast<unsigned char*>(colours.data());
-  segmentMarkers(reinterpret_cast<const unsigned char*>(rgb.data()), marks.data(), regions.data(),
-                 width, height, options);
-
-  env->SetIntArrayRegion(labels, 0, pixelCount, regions.data());
-  if (meanColours != nullptr)
-    env->SetByteArrayRegion(meanColours, 0, 3 * pixelCount, colours.data());
-}
-
 }  // namespace
 
 extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_segmentMarkersNative(
@@ -95,10 +52,20 @@ extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_seg
     jintArray labels, jbyteArray meanColours, jint width, jint height, jint mode,
     jboolean boundaries, jobject listener) {
   const FunctionName function(env, javaFunction);
-  try {
-    segmentJavaArrays(env, function.text, image, markers, labels, meanColours, width, height, mode,
-                      boundaries == JNI_TRUE, listener);
-  } catch (...) {
-    bridge::translateToJava(env, function.text);
-  }
+  using bridge::ArrayUse;
+  bridge::CopiedArray<jbyte> rgb(image, "image", 3, ArrayUse::input);
+  bridge::CopiedArray<jint> marks(markers, "markers", 1, ArrayUse::input);
+  bridge::CopiedArray<jint> regions(labels, "labels", 1, ArrayUse::output);
+  bridge::CopiedArray<jbyte> colours(meanColours, "meanColours", 3, ArrayUse::optionalOutput);
+  bridge::callWithCopies(
+      env, function.text, width, height,
+      [&] {
+        MarkerOptions options;
+        options.mode = mode;
+        options.boundaries = boundaries == JNI_TRUE;
+        options.progress = listenerCallback(env, listener);
+        options.meanColours = colours.bytes();
+        segmentMarkers(rgb.bytes(), marks.data(), regions.data(), width, height, options);
+      },
+      rgb, marks, regions, colours);
 }

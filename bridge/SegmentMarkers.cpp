@@ -7,10 +7,10 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "bridge/EngineImages.h"
-#include "bridge/ImageSize.h"
+#include "bridge/EntryRun.h"
+#include "engine/Labels.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 
@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* function = "segmentMarkers()";
 
-// Checks every marker and returns the largest, 0 if there is none.
-int largestMarker(const int* markers, int pixelCount) {
+// Checks every marker and returns the group count, the largest marker + 1.
+int checkedGroupCount(const int* markers, int pixelCount) {
   int largest = 0;
   for (int i = 0; i < pixelCount; ++i) {
     const int m = markers[i];
@@ -32,55 +32,28 @@ int largestMarker(const int* markers, int pixelCount) {
     if (m < 0) throw std::invalid_argument(what + " is negative");
     throw std::invalid_argument(what + " exceeds the pixel count " + std::to_string(pixelCount));
   }
-  return largest;
+  return largest + 1;
 }
 
-// The finished run, kept until both outputs can be written at once.
-struct Result {
-  img::Image<int> labels;
-  bridge::PackedImage meanColours;
-};
-
+// Writes the labels and, if asked for, the mean colours of a finished run;
+// both are made before either output is written.
 template <typename T>
-Result growRegions(const img::Image<T>& engineImage, const int* markers, int groupCount,
-                   const MarkerOptions& options) {
-  SRG<T> srg;
-  srg.setMemberLists(false);
-  bridge::seedFromMarks(srg, groupCount, markers, engineImage.getWidth(), engineImage.getHeight());
-  srg.processImage(engineImage, options.boundaries, options.progress);
-  Result result{srg.getLabelTesselation(), {}};
-  if (options.meanColours) result.meanColours = bridge::toPackedRgb(srg.getColorTesselation());
-  return result;
-}
-
-// Engine labels to the entry's: groups stay, -1 (unreached) becomes 0 and
-// -2 (boundary) becomes -1.
-void writeLabels(const img::Image<int>& engineLabels, int* labels) {
+void writeOutputs(SRG<T>& srg, int* labels, const MarkerOptions& options) {
+  const img::Image<int> engineLabels = srg.getLabelTesselation();
+  bridge::PackedImage colours;
+  if (options.meanColours) colours = bridge::toPackedRgb(srg.getColorTesselation());
   const int* label = engineLabels.getData();
-  for (unsigned i = 0, n = engineLabels.getSize(); i < n; ++i)
-    labels[i] = label[i] >= 0 ? label[i] : label[i] + 1;
+  for (std::size_t i = 0, n = engineLabels.getSize(); i < n; ++i)
+    labels[i] = srg::markerLabels::of(label[i]);
+  if (options.meanColours)
+    std::memcpy(options.meanColours, colours.getData(), 3 * colours.getSize());
 }
 
 }  // namespace
 
 void segmentMarkers(const unsigned char* image, const int* markers, int* labels, int width,
                     int height, const MarkerOptions& options) {
-  for (const auto& [buffer, name] : {std::pair<const void*, const char*>{image, "image"},
-                                     {markers, "markers"},
-                                     {labels, "labels"}}) {
-    if (buffer == nullptr)
-      throw std::invalid_argument(std::string(function) + ": " + name + " is null");
-  }
-  const int pixelCount = bridge::checkedPixelCount(function, width, height);
-  const int groupCount = largestMarker(markers, pixelCount) + 1;
-
-  const Result result =
-      bridge::visitEngineImage(image, width, height, options.mode, [&](const auto& engineImage) {
-        return growRegions(engineImage, markers, groupCount, options);
-      });
-  writeLabels(result.labels, labels);
-  if (options.meanColours) {
-    std::memcpy(options.meanColours, result.meanColours.getData(),
-                3 * static_cast<std::size_t>(pixelCount));
-  }
+  bridge::runEntry(function, bridge::EntryBuffers<int>{image, markers, labels, "markers", "labels"},
+                   width, height, options, checkedGroupCount,
+                   [labels, &options](auto& srg) { writeOutputs(srg, labels, options); });
 }

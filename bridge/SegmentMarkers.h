@@ -10,7 +10,7 @@
 
 // How segmentMarkers() runs and what else it returns.
 struct MarkerOptions {
-  // Colour mode, as for segment(): luvMode, rgbMode, greyMode.
+  // Colour mode, as for segment(): luvMode, rgbMode, grayMode.
   int mode = luvMode;
   // Boundary mode: a pixel that touches two different regions when it is
   // taken becomes a boundary pixel instead of joining one.
@@ -29,21 +29,25 @@ struct MarkerOptions {
 //   markers  width * height ints: 0 no seed, k >= 1 a seed of group k
 //   labels   width * height ints, receives k >= 1 for the region of group k,
 //            0 for a pixel no region reached, -1 for a boundary pixel
+//            (srg::markerLabels in engine/Labels.h)
 //
 // The engine runs with groups 0 .. the largest marker, group k seeded from
 // the pixels marked k in row-major order and group 0 from none, so labels are
-// the engine's, with its -1 (unreached) written as 0 and -2 (boundary) as -1.
+// the engine's, with its -1 (unassigned) written as 0 and -2 (boundary) as
+// -1. These labels are not segment()'s bytes: there an unreached pixel is
+// 255.
+//
 // Mean colours are the engine's region means converted back to 8-bit RGB:
 // img::to_rgb for L*u*v*, each channel (grey: the value, in all three)
 // rounded half up and clamped for the other modes.
 //
 // Throws std::invalid_argument, before writing anything, for a null image,
-// markers or labels buffer, a width or height below 1, 3 * width * height
-// beyond INT_MAX, a negative marker, or a marker above width * height (the
-// message names its index and value). RunCancelled if the progress callback
-// cancels, and whatever it throws, pass through; bad_alloc as it comes. The
-// outputs are written only once the whole run has succeeded, so on any
-// exception they are untouched.
+// markers or labels buffer, an image size outside the limits of segment()
+// (minImageSide, maxPackedImageBytes), a negative marker, or a marker above
+// width * height (the message names its index and value). RunCancelled if
+// the progress callback cancels, and whatever it throws, pass through;
+// bad_alloc as it comes. The outputs are written only once the whole run has
+// succeeded, so on any exception they are untouched.
 SRGSEGMENTER_EXPORT void segmentMarkers(const unsigned char* image, const int* markers, int* labels,
                                         int width, int height, const MarkerOptions& options);
 

@@ -23,21 +23,24 @@
 namespace srg {
 
 // The growing loop over one run's state. Values are read from the engine's
-// image; the labels carry every pixel's state, so no record per pixel is
-// needed. Pixels that join a region are appended to `joined` (if not null)
-// in joining order. Key is the queue's key type (see PixelQueue):
-// std::uint64_t only when `ordinary` holds, since then every key is a number
-// of at least 0.
-// LabelInt is the integer type the labels are stored in (see LabelGrid).
-template <typename T, typename Key, typename LabelInt>
+// image, and a pixel's label is all its state. Pixels that join a region are
+// appended to `joined` (if not null) in joining order. LabelInt is the
+// integer type the labels are stored in (see LabelGrid).
+//
+// Ordinary promises that every value is ordinary (PixelTraits::ordinary), so
+// that every distance between two of them is a number below DBL_MAX and
+// every key a number of at least 0. Two shortcuts rest on that promise: the
+// queue holds the keys' bit patterns as integers (Key), and in nearest-value
+// mode a pixel whose labelled neighbours all belong to one region joins it
+// without measuring them.
+template <typename T, bool Ordinary, typename LabelInt>
 class Growing {
  public:
-  // `ordinary` promises that every distance between two of the image's values
-  // is a number below DBL_MAX, so that in nearest-value mode a pixel whose
-  // labelled neighbours all belong to one region joins it without measuring
-  // them.
+  // The queue's key type (see PixelQueue).
+  using Key = std::conditional_t<Ordinary, std::uint64_t, double>;
+
   Growing(const T* values, LabelInt* labels, int width, int height, Region<T>* regions,
-          bool markBoundaries, bool ordinary, img::detail::BlockVector<std::uint32_t>* joined)
+          bool markBoundaries, img::detail::BlockVector<std::uint32_t>* joined)
       : values(values),
         labels(labels),
         width(width),
@@ -45,7 +48,7 @@ class Growing {
         everyDirection(width >= 2 && height >= 2),
         regions(regions),
         markBoundaries(markBoundaries),
-        trustOneLabel(markBoundaries || ordinary),
+        trustOneLabel(markBoundaries || Ordinary),
         joined(joined) {}
 
   // Queues every never-queued neighbour of the seeded pixel p against the
@@ -177,7 +180,7 @@ class Growing {
   // A key as the queue holds it. Adding +0.0 turns -0.0 into +0.0 and leaves
   // every other key as it is; the two compare equal either way.
   static Key keyOf(double d) {
-    if constexpr (std::is_same_v<Key, double>) {
+    if constexpr (!Ordinary) {
       return d;
     } else {
       const double nonNegative = d + 0.0;

@@ -15,6 +15,32 @@ enum Label : int {
   queued = -3,      // in the queue, or taken without a region to join
 };
 
+// The same states as the label outputs outside the engine spell them.
+//
+// One byte a pixel, SRG::writeLabelBytes() and segment(): the label's low
+// byte, so region r reads r for the regions below the first state byte (254,
+// SRG::maxByteRegions), and a Java byte reads the two states as -1 and -2.
+namespace byteLabels {
+inline constexpr unsigned char unassigned = 255;
+inline constexpr unsigned char boundary = 254;
+static_assert(static_cast<unsigned char>(srg::unassigned) == unassigned &&
+                  static_cast<unsigned char>(srg::boundary) == boundary,
+              "a byte label is the label's low byte");
+}  // namespace byteLabels
+
+// One int a pixel, segmentMarkers() and the Java markers entry: group k >= 1
+// is region k, and group 0 has no seeds, so its 0 is free to mean that no
+// region reached the pixel.
+namespace markerLabels {
+inline constexpr int unreached = 0;
+inline constexpr int boundary = -1;
+
+// The marker label of an engine label as the results show it.
+constexpr int of(int label) {
+  return label == srg::unassigned ? unreached : label == srg::boundary ? boundary : label;
+}
+}  // namespace markerLabels
+
 }  // namespace srg
 
 #endif

@@ -81,9 +81,6 @@ class Neighbourhood {
 
   const Offsets& offsets(int positionClass) const noexcept { return classes[positionClass]; }
 
-  // The neighbours of the pixel at (x, y), which must lie inside the grid.
-  const Offsets& of(int x, int y) const noexcept { return classes[classOf(x, y)]; }
-
  private:
   static unsigned ceilLog2(std::uint32_t n) noexcept {
     unsigned bits = 0;

@@ -37,7 +37,6 @@ template <typename Key>
 class PixelQueue {
  public:
   bool empty() const noexcept { return count == 0; }
-  std::size_t size() const noexcept { return count; }
   std::uint32_t top() const noexcept { return slots[1].pixel; }
 
   void push(Key key, std::uint32_t pixel) {

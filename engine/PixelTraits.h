@@ -20,10 +20,10 @@ using Wide = long double;
 
 // What differs between the engine's pixel types: a short name, the channel
 // type of a mean, the distance between two values and the update of a
-// running mean. Both
-// work in long double; the distance is returned unrounded, the mean rounded
-// once to the channel type. `ordinary` tells whether a value keeps every
-// distance it takes part in a number below DBL_MAX.
+// running mean. The distance and the update work in long double; the
+// distance is returned unrounded, the mean rounded once to the channel type.
+// `ordinary` tells whether a value keeps every distance it takes part in a
+// number below DBL_MAX.
 template <typename T>
 struct PixelTraits;
 

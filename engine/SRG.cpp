@@ -221,12 +221,12 @@ bool allOrdinary(const T* values, int count) {
 
 // Regions fill the queue in index order, each from its seeds in the order they
 // were added; then the queue runs empty.
-template <typename Key, typename T>
-void growRegions(srg::RunState<T>& run, srg::ProgressReport& report, bool ordinary) {
+template <bool Ordinary, typename T>
+void growRegions(srg::RunState<T>& run, srg::ProgressReport& report) {
   run.labels.visit([&](auto* label) {
-    srg::Growing<T, Key, std::remove_pointer_t<decltype(label)>> growing(
+    srg::Growing<T, Ordinary, std::remove_pointer_t<decltype(label)>> growing(
         run.image.getData(), label, run.width, run.height, run.regions.get(), run.markBoundaries,
-        ordinary, run.membersRecorded ? &run.grown : nullptr);
+        run.membersRecorded ? &run.grown : nullptr);
     std::size_t member = 0;
     for (int r = 0; r < run.regionCount; ++r) {
       for (unsigned i = 0; i < run.regions[r].seedCount; ++i)
@@ -266,9 +266,9 @@ void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
   srg::RunState<T>& run = *last;
   srg::ProgressReport report(progress, run.pixelCount, seeded);
   if (allOrdinary(run.image.getData(), run.pixelCount))
-    growRegions<std::uint64_t>(run, report, true);
+    growRegions<true>(run, report);
   else
-    growRegions<double>(run, report, false);
+    growRegions<false>(run, report);
 }
 
 template <typename T>
@@ -278,6 +278,9 @@ img::Image<int> SRG<T>::getLabelTesselation() {
   showLabels(*last, out.getWritableData());
   return out;
 }
+
+static_assert(SRG<float>::maxByteRegions == srg::byteLabels::boundary,
+              "byte labels keep region numbers below the first state byte");
 
 template <typename T>
 void SRG<T>::writeLabelBytes(unsigned char* out) const {

@@ -135,14 +135,16 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   // labels; each region member showing its region's mean (T's default value
   // elsewhere); 1 on boundary pixels, else 0. 0 x 0 before any run.
   img::Image<int> getLabelTesselation() override;
-  // The labels of getLabelTesselation() written to `out`, a byte per pixel
-  // (width x height of them, row-major): region r as r, unassigned as 255,
-  // boundary as 254. For callers with a buffer of their own; throws
-  // std::out_of_range, writing nothing, if the run had more than 254 regions.
-  void writeLabelBytes(unsigned char* out) const;
-  static constexpr int maxByteRegions = 254;
   img::Image<T> getColorTesselation() override;
   img::Image<unsigned char> getContours() override;
+
+  // The labels of getLabelTesselation() written to `out`, a byte per pixel
+  // (width x height of them, row-major): region r as r, unassigned as 255,
+  // boundary as 254 (srg::byteLabels in engine/Labels.h). For callers with a
+  // buffer of their own; throws std::out_of_range, writing nothing, if the
+  // run had more than maxByteRegions regions.
+  void writeLabelBytes(unsigned char* out) const;
+  static constexpr int maxByteRegions = 254;
 
   // Regions of the last run (getSeedGroupCount() at that time), the number of
   // members of one, and the (x, y) of member `index` in joining order: the

@@ -23,7 +23,7 @@ TEST(OutOfMemory, FailedSegmentMarkersLeavesTheOutputsUntouched) {
   markers[0] = 3;
   markers[7] = 1;
   markers[14] = 2;
-  for (int mode : {luvMode, rgbMode, greyMode}) {
+  for (int mode : {luvMode, rgbMode, grayMode}) {
     std::vector<int> labels(pixelCount, 0x5a);
     std::vector<unsigned char> colours(3 * pixelCount, 0x5a);
     MarkerOptions options;

@@ -127,7 +127,7 @@ TYPED_TEST(OutOfMemoryRun, FailedRunLeavesNoResultAndTheNextRunWorks) {
                              EXPECT_THROW(srg.getPixelCount(0), std::out_of_range);
                              EXPECT_EQ(srg.getSeedCount(), 4);
                            });
-    // Failures were injected at all: a run allocates at least its grid and
+    // Failures were injected at all: a run allocates at least its labels and
     // its regions (valgrind, for one, bypasses the replaced operator new).
     EXPECT_GT(allocations, 1);
     srgtest::expectSameOutcome(srgtest::outcomeOf(srg), srgtest::outcomeOf(fresh));
@@ -174,7 +174,7 @@ TEST(OutOfMemory, FailedSegmentLeavesTheOutputUntouched) {
   mask[0] = 1;
   mask[pixels - 1] = 2;
   mask[pixels / 2] = 2;
-  for (int mode : {luvMode, rgbMode, greyMode}) {
+  for (int mode : {luvMode, rgbMode, grayMode}) {
     SCOPED_TRACE(mode);
     std::vector<unsigned char> expected(pixels);
     segment(image.data(), mask.data(), expected.data(), width, height, mode);
@@ -184,7 +184,7 @@ TEST(OutOfMemory, FailedSegmentLeavesTheOutputUntouched) {
         [&](long k) {
           EXPECT_EQ(output, std::vector<unsigned char>(pixels, 0x5a)) << "allocation " << k;
         });
-    EXPECT_GT(allocations, 2);  // the packed image, the engine image, the labels
+    EXPECT_GT(allocations, 2);  // the engine image, the labels, the regions
     EXPECT_EQ(output, expected);
   }
 }

@@ -76,8 +76,8 @@ const Bytes handImage = greyImage({10, 12, 50, 11, 40, 52});
 const Ints handMarkers = {1, 0, 2, 0, 0, 0};
 
 TEST(SegmentMarkersLabels, HandExampleInBothModes) {
-  EXPECT_EQ(run(handImage, handMarkers, 3, 2, inMode(greyMode)).labels, (Ints{1, 1, 2, 1, 2, 2}));
-  EXPECT_EQ(run(handImage, handMarkers, 3, 2, inMode(greyMode, true)).labels,
+  EXPECT_EQ(run(handImage, handMarkers, 3, 2, inMode(grayMode)).labels, (Ints{1, 1, 2, 1, 2, 2}));
+  EXPECT_EQ(run(handImage, handMarkers, 3, 2, inMode(grayMode, true)).labels,
             (Ints{1, -1, 2, 1, -1, 2}));
 }
 
@@ -156,7 +156,7 @@ TEST(SegmentMarkersLabels, TwoGroupsEqualSegment) {
     const Bytes image = randomImage(pixelCount, random);
     const Ints markers = randomMarkers(pixelCount, 2, 1 + trial, random);
     const Bytes mask(markers.begin(), markers.end());
-    for (int mode : {luvMode, rgbMode, greyMode}) {
+    for (int mode : {luvMode, rgbMode, grayMode}) {
       Bytes bytes(mask.size());
       segment(image.data(), mask.data(), bytes.data(), width, height, mode);
       Ints expected(bytes.begin(), bytes.end());
@@ -165,6 +165,22 @@ TEST(SegmentMarkersLabels, TwoGroupsEqualSegment) {
       EXPECT_EQ(run(image, markers, width, height, inMode(mode)).labels, expected)
           << "trial " << trial << ", mode " << mode;
     }
+  }
+}
+
+// The markers are read before the labels are written, so one buffer can be
+// both.
+TEST(SegmentMarkersLabels, LabelsMayBeTheMarkers) {
+  std::mt19937 random(19);
+  const int width = 12, height = 9;
+  const Bytes image = randomImage(width * height, random);
+  const Ints markers = randomMarkers(width * height, 5, 10, random);
+  for (bool boundaries : {false, true}) {
+    Ints shared = markers;
+    segmentMarkers(image.data(), shared.data(), shared.data(), width, height,
+                   inMode(luvMode, boundaries));
+    EXPECT_EQ(shared, run(image, markers, width, height, inMode(luvMode, boundaries)).labels)
+        << (boundaries ? "boundary mode" : "nearest-value mode");
   }
 }
 
@@ -193,7 +209,7 @@ TEST(SegmentMarkersColours, FlatRegionsShowTheirColour) {
   Bytes grey;
   for (int i = 0; i < 8; ++i)
     grey.insert(grey.end(), 3, i % 4 < 2 ? 107 : 127);  // 321 / 3 and 382 / 3 rounded
-  EXPECT_EQ(run(image, markers, 4, 2, inMode(greyMode)).colours, grey);
+  EXPECT_EQ(run(image, markers, 4, 2, inMode(grayMode)).colours, grey);
 }
 
 TEST(SegmentMarkersProgress, ReportsUpToOneAndChangesNothing) {
@@ -217,7 +233,7 @@ TEST(SegmentMarkersProgress, ReportsUpToOneAndChangesNothing) {
 }
 
 TEST(SegmentMarkersProgress, CancellingLeavesTheOutputsUntouched) {
-  MarkerOptions options = inMode(greyMode);
+  MarkerOptions options = inMode(grayMode);
   options.progress = [](double f) { return f < 0.5; };
   Output out{Ints(6, untouched), Bytes(18, untouched)};
   options.meanColours = out.colours.data();
@@ -263,6 +279,17 @@ TEST(SegmentMarkersRejects, BadCallsNamingTheFault) {
        false,
        false,
        "segmentMarkers(): marker 7 at index 2 exceeds the pixel count 6"},
+      // Faults are named in the order buffers, size, markers.
+      {"null labels before the size", good, 0, 2, false, false, true,
+       "segmentMarkers(): labels is null"},
+      {"the size before the markers",
+       {1, 0, -3, 0, 0, 0},
+       3,
+       0,
+       false,
+       false,
+       false,
+       "segmentMarkers(): height must be at least 1, got 0"},
   };
   for (const BadCall& call : calls) {
     Ints labels(6, untouched);

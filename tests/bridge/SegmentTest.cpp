@@ -47,7 +47,7 @@ Bytes run(const Bytes& image, const Bytes& mask, int width, int height, int mode
 
 TEST(SegmentLabels, NoSeedLeavesEveryPixelUnreached) {
   const Bytes mask(12, 0);
-  for (int mode : {luvMode, rgbMode, greyMode}) {
+  for (int mode : {luvMode, rgbMode, grayMode}) {
     EXPECT_EQ(run(randomImage(12, 1), mask, 4, 3, mode), Bytes(12, 255)) << "mode " << mode;
   }
 }
@@ -55,14 +55,14 @@ TEST(SegmentLabels, NoSeedLeavesEveryPixelUnreached) {
 TEST(SegmentLabels, SingleSeedOfGroupTwoTakesEveryPixel) {
   Bytes mask(20, 0);
   mask[13] = 2;
-  for (int mode : {rgbMode, greyMode, luvMode}) {
+  for (int mode : {rgbMode, grayMode, luvMode}) {
     EXPECT_EQ(run(randomImage(20, 2), mask, 5, 4, mode), Bytes(20, 2)) << "mode " << mode;
   }
 }
 
 TEST(SegmentLabels, SeedsKeepTheirOwnGroups) {
   const Bytes mask = {1, 2, 1, 2};
-  for (int mode : {luvMode, rgbMode, greyMode}) {
+  for (int mode : {luvMode, rgbMode, grayMode}) {
     EXPECT_EQ(run(uniformImage(4, 90), mask, 2, 2, mode), (Bytes{1, 2, 1, 2})) << "mode " << mode;
   }
 }
@@ -74,7 +74,7 @@ TEST(SegmentLabels, ModeChoosesThePixelType) {
   const Bytes mask = {1, 0, 2};
   EXPECT_EQ(run(image, mask, 3, 1, rgbMode), (Bytes{1, 2, 2}));
   EXPECT_EQ(run(image, mask, 3, 1, luvMode), (Bytes{1, 2, 2}));
-  EXPECT_EQ(run(image, mask, 3, 1, greyMode), (Bytes{1, 1, 2}));
+  EXPECT_EQ(run(image, mask, 3, 1, grayMode), (Bytes{1, 1, 2}));
 }
 
 TEST(SegmentLabels, EveryOtherModeIsLuv) {
@@ -97,7 +97,7 @@ TEST(SegmentLabels, EveryOtherModeIsLuv) {
 TEST(SegmentLabels, WidthIsColumnsAndHeightIsRows) {
   const Bytes image = greyImage({0, 0, 200, 200, 0, 200});
   const Bytes mask = {1, 0, 0, 0, 0, 2};
-  for (int mode : {luvMode, rgbMode, greyMode}) {
+  for (int mode : {luvMode, rgbMode, grayMode}) {
     EXPECT_EQ(run(image, mask, 3, 2, mode), (Bytes{1, 1, 2, 1, 1, 2})) << "mode " << mode;
   }
 }
@@ -106,7 +106,7 @@ TEST(SegmentLabels, OnePixelWideAndHighImages) {
   const Bytes image = greyImage({0, 0, 0, 255, 255});
   const Bytes mask = {1, 0, 0, 0, 2};
   const Bytes expected = {1, 1, 1, 2, 2};
-  for (int mode : {luvMode, rgbMode, greyMode}) {
+  for (int mode : {luvMode, rgbMode, grayMode}) {
     EXPECT_EQ(run(image, mask, 1, 5, mode), expected) << "1 x 5, mode " << mode;
     EXPECT_EQ(run(image, mask, 5, 1, mode), expected) << "5 x 1, mode " << mode;
   }
@@ -132,6 +132,21 @@ TEST(SegmentOutput, WritesEveryPixelAndNothingBeyond) {
   }
   EXPECT_EQ(buffer[guard], 1);
   EXPECT_EQ(buffer[guard + pixels - 1], 2);
+}
+
+// The mask is read before the output is written, so one buffer can be both.
+TEST(SegmentOutput, OutputMayBeTheMask) {
+  const int width = 7, height = 5, pixels = width * height;
+  const Bytes image = randomImage(pixels, 5);
+  Bytes mask(pixels, 0);
+  mask[3] = 1;
+  mask[20] = 2;
+  mask[34] = 1;
+  for (int mode : {luvMode, rgbMode, grayMode}) {
+    Bytes shared = mask;
+    segment(image.data(), shared.data(), shared.data(), width, height, mode);
+    EXPECT_EQ(shared, run(image, mask, width, height, mode)) << "mode " << mode;
+  }
 }
 
 struct BadCall {
@@ -189,7 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"MaskByteThree", false, false, false, 4, 4, 9, 3,
                 "segment(): mask byte 3 at index 9; seed groups are 1 and 2"},
         BadCall{"MaskByte255", false, false, false, 4, 4, 15, 255,
-                "segment(): mask byte 255 at index 15"}),
+                "segment(): mask byte 255 at index 15"},
+        // Faults are named in the order buffers, size, mask.
+        BadCall{"NullMaskBeforeTheSize", false, true, false, 0, 4, -1, 0,
+                "segment(): mask is null"},
+        BadCall{"TheSizeBeforeTheMask", false, false, false, 4, -1, 9, 3,
+                "segment(): height must be at least 1, got -1"}),
     [](const testing::TestParamInfo<BadCall>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,44 +9,73 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
-using PixelQueue = srg::PixelQueue<double>;
-
-// Pixels that only carry a key; a pixel's index names it in the order reported.
-struct Keyed {
-  explicit Keyed(std::vector<double> keys) : keys(std::move(keys)) {}
-  void push(PixelQueue& queue, std::uint32_t pixel) const { queue.push(keys[pixel], pixel); }
-  std::vector<double> keys;
-};
-
-std::vector<int> drain(PixelQueue& queue) {
-  std::vector<int> out;
-  while (!queue.empty())
-    out.push_back(static_cast<int>(queue.pop()));
-  return out;
+// The queue holds doubles, or the bit patterns of keys known to be numbers
+// of at least +0.0; every case below keeps to such keys and runs on both.
+template <typename Key>
+Key asKey(double key) {
+  if constexpr (std::is_same_v<Key, double>) {
+    return key;
+  } else {
+    Key pattern;
+    std::memcpy(&pattern, &key, sizeof pattern);
+    return pattern;
+  }
 }
 
-TEST(PixelQueue, StartsEmptyAndCountsEntries) {
-  Keyed p({3.0, 1.0, 2.0});
-  PixelQueue queue;
+struct KeyNames {
+  template <typename Key>
+  static std::string GetName(int) {
+    return std::is_same_v<Key, double> ? "double" : "bitPattern";
+  }
+};
+
+template <typename Key>
+class PixelQueueOrder : public testing::Test {
+ protected:
+  using Queue = srg::PixelQueue<Key>;
+
+  // Pushes pixel `pixel` with its key from `keys`; a pixel's index names it
+  // in the order reported.
+  static void push(Queue& queue, const std::vector<double>& keys, std::uint32_t pixel) {
+    queue.push(asKey<Key>(keys[pixel]), pixel);
+  }
+
+  static std::vector<int> drain(Queue& queue) {
+    std::vector<int> out;
+    while (!queue.empty())
+      out.push_back(static_cast<int>(queue.pop()));
+    return out;
+  }
+};
+
+using KeyTypes = testing::Types<double, std::uint64_t>;
+TYPED_TEST_SUITE(PixelQueueOrder, KeyTypes, KeyNames);
+
+TYPED_TEST(PixelQueueOrder, StartsEmptyAndEmptiesAgain) {
+  const std::vector<double> keys = {3.0, 1.0, 2.0};
+  typename TestFixture::Queue queue;
   EXPECT_TRUE(queue.empty());
-  EXPECT_EQ(queue.size(), 0u);
   for (std::uint32_t i = 0; i < 3; ++i)
-    p.push(queue, i);
+    this->push(queue, keys, i);
   EXPECT_FALSE(queue.empty());
-  EXPECT_EQ(queue.size(), 3u);
+  EXPECT_EQ(queue.top(), 1u);
   EXPECT_EQ(queue.pop(), 1u);
-  EXPECT_EQ(queue.size(), 2u);
-  EXPECT_EQ(drain(queue), (std::vector<int>{2, 0}));
-  EXPECT_EQ(queue.size(), 0u);
+  EXPECT_FALSE(queue.empty());
+  EXPECT_EQ(this->drain(queue), (std::vector<int>{2, 0}));
+  EXPECT_TRUE(queue.empty());
+  this->push(queue, keys, 0);
+  EXPECT_EQ(this->drain(queue), std::vector<int>{0});
 }
 
 // Equal keys leave in the order the heap's push and pop steps give, which is
 // not the order they came in.
-TEST(PixelQueue, EqualKeysLeaveInHeapOrder) {
+TYPED_TEST(PixelQueueOrder, EqualKeysLeaveInHeapOrder) {
   struct Case {
     int count;
     std::vector<int> order;
@@ -57,54 +86,54 @@ TEST(PixelQueue, EqualKeysLeaveInHeapOrder) {
       {8, {0, 2, 6, 5, 7, 4, 1, 3}},  // the 8 neighbours of a 3 x 3 centre
   };
   for (const Case& c : cases) {
-    Keyed p(std::vector<double>(c.count, 5.0));
-    PixelQueue queue;
+    const std::vector<double> keys(c.count, 5.0);
+    typename TestFixture::Queue queue;
     for (int i = 0; i < c.count; ++i)
-      p.push(queue, static_cast<std::uint32_t>(i));
-    EXPECT_EQ(drain(queue), c.order) << c.count << " equal keys";
+      this->push(queue, keys, static_cast<std::uint32_t>(i));
+    EXPECT_EQ(this->drain(queue), c.order) << c.count << " equal keys";
   }
 }
 
-TEST(PixelQueue, TiesAmongMixedKeysAndInterleavedPops) {
+TYPED_TEST(PixelQueueOrder, TiesAmongMixedKeysAndInterleavedPops) {
   // a b c d e f
-  Keyed p({1.0, 1.0, 0.0, 1.0, 1.0, 0.5});
-  PixelQueue queue;
-  p.push(queue, 0);
-  p.push(queue, 1);
-  p.push(queue, 2);
+  const std::vector<double> keys = {1.0, 1.0, 0.0, 1.0, 1.0, 0.5};
+  typename TestFixture::Queue queue;
+  this->push(queue, keys, 0);
+  this->push(queue, keys, 1);
+  this->push(queue, keys, 2);
   EXPECT_EQ(queue.pop(), 2u);
-  p.push(queue, 3);
-  p.push(queue, 4);
-  p.push(queue, 5);
-  EXPECT_EQ(drain(queue), (std::vector<int>{5, 3, 0, 1, 4}));
+  this->push(queue, keys, 3);
+  this->push(queue, keys, 4);
+  this->push(queue, keys, 5);
+  EXPECT_EQ(this->drain(queue), (std::vector<int>{5, 3, 0, 1, 4}));
 }
 
-TEST(PixelQueue, GrowingExampleKeys) {
+TYPED_TEST(PixelQueueOrder, GrowingExampleKeys) {
   // Keys of pixels 1, 3, 4, 5 of the 3 x 2 growing example, pushed in that order.
-  Keyed p({2.0, 1.0, 30.0, 2.0});
-  PixelQueue queue;
+  const std::vector<double> keys = {2.0, 1.0, 30.0, 2.0};
+  typename TestFixture::Queue queue;
   for (std::uint32_t i = 0; i < 4; ++i)
-    p.push(queue, i);
-  EXPECT_EQ(drain(queue), (std::vector<int>{1, 0, 3, 2}));
+    this->push(queue, keys, i);
+  EXPECT_EQ(this->drain(queue), (std::vector<int>{1, 0, 3, 2}));
 }
 
-TEST(PixelQueue, EveryPopTakesASmallestKey) {
+// Beyond 64 entries the queue moves to a larger block; the order survives.
+TYPED_TEST(PixelQueueOrder, EveryPopTakesASmallestKey) {
   std::mt19937 random(7);
   for (int round = 0; round < 50; ++round) {
-    std::vector<double> keys(1 + random() % 40);
+    std::vector<double> keys(1 + random() % (round < 40 ? 40 : 400));
     for (double& k : keys)
       k = static_cast<double>(random() % 10) / 4.0;  // many ties
-    Keyed p(keys);
-    PixelQueue queue;
+    typename TestFixture::Queue queue;
     std::multiset<double> inside;
     auto popAndCheck = [&] {
-      const double key = p.keys[queue.pop()];
+      const double key = keys[queue.pop()];
       ASSERT_FALSE(inside.empty());
       EXPECT_EQ(key, *inside.begin()) << "round " << round;
       inside.erase(inside.begin());
     };
     for (std::uint32_t i = 0; i < keys.size(); ++i) {
-      p.push(queue, i);
+      this->push(queue, keys, i);
       inside.insert(keys[i]);
       if (random() % 3 == 0) popAndCheck();
     }
@@ -120,16 +149,14 @@ TEST(PixelQueue, EveryPopTakesASmallestKey) {
 TEST(PixelQueue, BitPatternKeysLeaveInTheSameOrder) {
   std::mt19937 random(3);
   for (int round = 0; round < 50; ++round) {
-    PixelQueue byValue;
+    srg::PixelQueue<double> byValue;
     srg::PixelQueue<std::uint64_t> byPattern;
     std::vector<int> fromValue, fromPattern;
     const int count = 1 + static_cast<int>(random() % 300);
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(count); ++i) {
       const double key = random() % 4 == 0 ? 0.0 : static_cast<double>(random() % 7) / 3.0;
-      std::uint64_t pattern;
-      std::memcpy(&pattern, &key, sizeof pattern);
       byValue.push(key, i);
-      byPattern.push(pattern, i);
+      byPattern.push(asKey<std::uint64_t>(key), i);
       if (random() % 3 == 0) {
         fromValue.push_back(static_cast<int>(byValue.pop()));
         fromPattern.push_back(static_cast<int>(byPattern.pop()));
