@@ -82,7 +82,12 @@
 // member lists, 3 more with more than 128 groups). getPixel() adds 8 bytes
 // per member once; the result images belong to the caller.
 //
-// One object per job, used by one thread at a time; objects are independent.
+// Threads: one object per job, used by one thread at a time (its getters
+// too: getPixel() builds a table on first use); objects are independent.
+// Engines on different threads may segment one img::Image, or copies of it,
+// at once: processImage() keeps a shared copy of the image, whose count of
+// holders is atomic (see img::Array), and only reads it. The images the
+// getters return share nothing with the engine.
 namespace srg {
 class ProgressReport;
 }
