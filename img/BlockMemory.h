@@ -5,12 +5,13 @@
 #define IMG_BLOCKMEMORY_H
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
 #include <vector>
 
-#if defined(__linux__)
+#if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
 #endif
 
@@ -23,23 +24,75 @@ namespace detail {
 // more are therefore aligned to 2 MiB and, on Linux, offered transparent huge
 // pages (a hint the kernel may ignore). Smaller blocks are aligned to a cache
 // line. Only addresses change, never contents.
+//
+// Where the system maps memory (POSIX), those large blocks are mapped for
+// themselves and unmapped when freed, so that a call's memory goes back to
+// the system when the call ends: the C allocator would keep them in its
+// per-thread arenas, and a server's memory would grow with its thread count.
+// Elsewhere they come from operator new (Windows' heap hands blocks that
+// large back to the system itself).
 inline constexpr std::size_t hugePageBytes = std::size_t{2} << 20;
 
-inline std::align_val_t blockAlignment(std::size_t bytes) noexcept {
-  return std::align_val_t{bytes >= hugePageBytes ? hugePageBytes : 64};
+inline bool isLargeBlock(std::size_t bytes) noexcept {
+  return bytes >= hugePageBytes;
 }
 
-inline void* allocateBlock(std::size_t bytes) {
-  void* block = ::operator new(bytes, blockAlignment(bytes));
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  if (bytes >= hugePageBytes) madvise(block, bytes, MADV_HUGEPAGE);
+#if defined(__unix__) || defined(__APPLE__)
+
+// A large block's mapping: whole huge pages, so that its end can be one too.
+inline std::size_t mappedLength(std::size_t bytes) noexcept {
+  return (bytes + hugePageBytes - 1) / hugePageBytes * hugePageBytes;
+}
+
+// Maps one huge page more than the block needs, then unmaps the ends around
+// the first huge-page boundary.
+inline void* mapLargeBlock(std::size_t bytes) {
+  if (bytes > SIZE_MAX - 2 * hugePageBytes) throw std::bad_alloc();
+  const std::size_t length = mappedLength(bytes);
+  void* mapped = mmap(nullptr, length + hugePageBytes, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  char* const start = static_cast<char*>(mapped);
+  const std::size_t misaligned = reinterpret_cast<std::uintptr_t>(start) % hugePageBytes;
+  const std::size_t head = misaligned == 0 ? 0 : hugePageBytes - misaligned;
+  char* const block = start + head;
+  if (head > 0) munmap(start, head);
+  if (head < hugePageBytes) munmap(block + length, hugePageBytes - head);
+#if defined(MADV_HUGEPAGE)
+  madvise(block, length, MADV_HUGEPAGE);
 #endif
   return block;
 }
 
+inline void unmapLargeBlock(void* block, std::size_t bytes) noexcept {
+  munmap(block, mappedLength(bytes));
+}
+
+#else
+
+inline void* mapLargeBlock(std::size_t bytes) {
+  return ::operator new (bytes, std::align_val_t{hugePageBytes});
+}
+
+inline void unmapLargeBlock(void* block, std::size_t) noexcept {
+  ::operator delete (block, std::align_val_t{hugePageBytes});
+}
+
+#endif
+
+inline constexpr std::align_val_t smallBlockAlignment{64};
+
+inline void* allocateBlock(std::size_t bytes) {
+  if (isLargeBlock(bytes)) return mapLargeBlock(bytes);
+  return ::operator new(bytes, smallBlockAlignment);
+}
+
 // `bytes` must be the size the block was allocated with.
 inline void freeBlock(void* block, std::size_t bytes) noexcept {
-  ::operator delete(block, blockAlignment(bytes));
+  if (isLargeBlock(bytes))
+    unmapLargeBlock(block, bytes);
+  else
+    ::operator delete(block, smallBlockAlignment);
 }
 
 // Owns a block from allocateBlock, of elements that need no destruction.
