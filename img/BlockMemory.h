@@ -13,6 +13,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
+#define IMG_BLOCKMEMORY_MAPS 1
 #endif
 
 namespace img {
@@ -23,36 +24,49 @@ namespace detail {
 // pages nearly every such read would also miss the TLB. Blocks of 2 MiB or
 // more are therefore aligned to 2 MiB and, on Linux, offered transparent huge
 // pages (a hint the kernel may ignore). Smaller blocks are aligned to a cache
-// line. Only addresses change, never contents.
+// line at least. Only addresses change, never contents.
 //
-// Where the system maps memory (POSIX), those large blocks are mapped for
-// themselves and unmapped when freed, so that a call's memory goes back to
-// the system when the call ends: the C allocator would keep them in its
-// per-thread arenas, and a server's memory would grow with its thread count.
-// Elsewhere they come from operator new (Windows' heap hands blocks that
-// large back to the system itself).
+// Where the system maps memory (POSIX), blocks of 128 KiB or more are mapped
+// for themselves and unmapped when freed, so that a call's memory goes back to
+// the system when the call ends. The C allocator would keep many of them: it
+// raises its own threshold for mapping as such blocks are freed, and keeps
+// what it holds in per-thread arenas, so a server's memory would grow with
+// its thread count. Elsewhere they come from operator new (Windows' heap
+// hands blocks that large back to the system itself).
 inline constexpr std::size_t hugePageBytes = std::size_t{2} << 20;
+inline constexpr std::size_t mappedBlockBytes = std::size_t{128} << 10;
 
-inline bool isLargeBlock(std::size_t bytes) noexcept {
-  return bytes >= hugePageBytes;
+inline bool isMappedBlock(std::size_t bytes) noexcept {
+  return bytes >= mappedBlockBytes;
 }
 
-#if defined(__unix__) || defined(__APPLE__)
+inline std::align_val_t blockAlignment(std::size_t bytes) noexcept {
+  return std::align_val_t{bytes >= hugePageBytes ? hugePageBytes : 64};
+}
 
-// A large block's mapping: whole huge pages, so that its end can be one too.
+#if IMG_BLOCKMEMORY_MAPS
+
+// A mapping of at least 2 MiB covers whole huge pages, so that its end can be
+// one too; a smaller one is what the system rounds it to, whole pages.
 inline std::size_t mappedLength(std::size_t bytes) noexcept {
+  if (bytes < hugePageBytes) return bytes;
   return (bytes + hugePageBytes - 1) / hugePageBytes * hugePageBytes;
 }
 
-// Maps one huge page more than the block needs, then unmaps the ends around
-// the first huge-page boundary.
-inline void* mapLargeBlock(std::size_t bytes) {
+inline char* mapPages(std::size_t length) {
+  void* mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  return static_cast<char*>(mapped);
+}
+
+// Pages are aligned far beyond a cache line. From 2 MiB on, one huge page
+// more is mapped than the block needs, and the ends around the first
+// huge-page boundary are unmapped again.
+inline void* mapBlock(std::size_t bytes) {
+  if (bytes < hugePageBytes) return mapPages(bytes);
   if (bytes > SIZE_MAX - 2 * hugePageBytes) throw std::bad_alloc();
   const std::size_t length = mappedLength(bytes);
-  void* mapped = mmap(nullptr, length + hugePageBytes, PROT_READ | PROT_WRITE,
-                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) throw std::bad_alloc();
-  char* const start = static_cast<char*>(mapped);
+  char* const start = mapPages(length + hugePageBytes);
   const std::size_t misaligned = reinterpret_cast<std::uintptr_t>(start) % hugePageBytes;
   const std::size_t head = misaligned == 0 ? 0 : hugePageBytes - misaligned;
   char* const block = start + head;
@@ -64,35 +78,28 @@ inline void* mapLargeBlock(std::size_t bytes) {
   return block;
 }
 
-inline void unmapLargeBlock(void* block, std::size_t bytes) noexcept {
+inline void unmapBlock(void* block, std::size_t bytes) noexcept {
   munmap(block, mappedLength(bytes));
-}
-
-#else
-
-inline void* mapLargeBlock(std::size_t bytes) {
-  return ::operator new (bytes, std::align_val_t{hugePageBytes});
-}
-
-inline void unmapLargeBlock(void* block, std::size_t) noexcept {
-  ::operator delete (block, std::align_val_t{hugePageBytes});
 }
 
 #endif
 
-inline constexpr std::align_val_t smallBlockAlignment{64};
-
 inline void* allocateBlock(std::size_t bytes) {
-  if (isLargeBlock(bytes)) return mapLargeBlock(bytes);
-  return ::operator new(bytes, smallBlockAlignment);
+#if IMG_BLOCKMEMORY_MAPS
+  if (isMappedBlock(bytes)) return mapBlock(bytes);
+#endif
+  return ::operator new(bytes, blockAlignment(bytes));
 }
 
 // `bytes` must be the size the block was allocated with.
 inline void freeBlock(void* block, std::size_t bytes) noexcept {
-  if (isLargeBlock(bytes))
-    unmapLargeBlock(block, bytes);
-  else
-    ::operator delete(block, smallBlockAlignment);
+#if IMG_BLOCKMEMORY_MAPS
+  if (isMappedBlock(bytes)) {
+    unmapBlock(block, bytes);
+    return;
+  }
+#endif
+  ::operator delete(block, blockAlignment(bytes));
 }
 
 // Owns a block from allocateBlock, of elements that need no destruction.
@@ -133,5 +140,7 @@ using BlockVector = std::vector<T, BlockAllocator<T>>;
 
 }  // namespace detail
 }  // namespace img
+
+#undef IMG_BLOCKMEMORY_MAPS
 
 #endif
