@@ -59,19 +59,28 @@ inline char* mapPages(std::size_t length) {
   return static_cast<char*>(mapped);
 }
 
-// Pages are aligned far beyond a cache line. From 2 MiB on, one huge page
-// more is mapped than the block needs, and the ends around the first
-// huge-page boundary are unmapped again.
+// Bytes from `p` up to the next huge-page boundary; 0 on one.
+inline std::size_t toHugePage(const char* p) noexcept {
+  return (hugePageBytes - reinterpret_cast<std::uintptr_t>(p) % hugePageBytes) % hugePageBytes;
+}
+
+// Pages are aligned far beyond a cache line. From 2 MiB on, a mapping that
+// the system did not align to a huge page (recent Linux kernels do) is made
+// again one huge page longer, and the ends around its first huge-page
+// boundary are unmapped.
 inline void* mapBlock(std::size_t bytes) {
   if (bytes < hugePageBytes) return mapPages(bytes);
   if (bytes > SIZE_MAX - 2 * hugePageBytes) throw std::bad_alloc();
   const std::size_t length = mappedLength(bytes);
-  char* const start = mapPages(length + hugePageBytes);
-  const std::size_t misaligned = reinterpret_cast<std::uintptr_t>(start) % hugePageBytes;
-  const std::size_t head = misaligned == 0 ? 0 : hugePageBytes - misaligned;
-  char* const block = start + head;
-  if (head > 0) munmap(start, head);
-  if (head < hugePageBytes) munmap(block + length, hugePageBytes - head);
+  char* block = mapPages(length);
+  if (toHugePage(block) != 0) {
+    munmap(block, length);
+    char* const start = mapPages(length + hugePageBytes);
+    const std::size_t head = toHugePage(start);
+    block = start + head;
+    if (head > 0) munmap(start, head);
+    if (head < hugePageBytes) munmap(block + length, hugePageBytes - head);
+  }
 #if defined(MADV_HUGEPAGE)
   madvise(block, length, MADV_HUGEPAGE);
 #endif
