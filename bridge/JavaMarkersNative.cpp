@@ -53,11 +53,14 @@ void segmentJavaArrays(JNIEnv* env, jbyteArray image, jintArray markers, jintArr
   const auto size = static_cast<std::size_t>(pixelCount);
   // Image-sized copies, in huge-page blocks as in the segment() call.
   img::detail::BlockVector<jbyte> rgb(3 * size);
-  img::detail::BlockVector<jint> marks(size), regions(size);
+  // The engine takes int; jint has its size everywhere but is long on Windows,
+  // so the Java arrays are copied through a cast (the JVM copies bytes).
+  static_assert(sizeof(jint) == sizeof(int), "jint is a 32-bit int");
+  img::detail::BlockVector<int> marks(size), regions(size);
   img::detail::BlockVector<jbyte> colours(meanColours != nullptr ? 3 * size : 0);
   env->GetByteArrayRegion(image, 0, 3 * pixelCount, rgb.data());
   bridge::throwIfPending(env);
-  env->GetIntArrayRegion(markers, 0, pixelCount, marks.data());
+  env->GetIntArrayRegion(markers, 0, pixelCount, reinterpret_cast<jint*>(marks.data()));
   bridge::throwIfPending(env);
 
   MarkerOptions options;
@@ -69,7 +72,7 @@ void segmentJavaArrays(JNIEnv* env, jbyteArray image, jintArray markers, jintArr
   segmentMarkers(reinterpret_cast<const unsigned char*>(rgb.data()), marks.data(), regions.data(),
                  width, height, options);
 
-  env->SetIntArrayRegion(labels, 0, pixelCount, regions.data());
+  env->SetIntArrayRegion(labels, 0, pixelCount, reinterpret_cast<const jint*>(regions.data()));
   if (meanColours != nullptr)
     env->SetByteArrayRegion(meanColours, 0, 3 * pixelCount, colours.data());
 }

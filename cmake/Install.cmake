@@ -19,7 +19,7 @@ install(TARGETS srgsegmenter EXPORT TarnexSrgTargets
 install(DIRECTORY img engine DESTINATION ${srg_include_dir} FILES_MATCHING PATTERN "*.h")
 install(FILES bridge/LibraryVersion.h bridge/JavaSrgSegmenter.h bridge/SegmentMarkers.h
   DESTINATION ${srg_include_dir}/bridge)
-if(SRG_JAVA)
+if(TARGET srgsegmenter_jar)
   foreach(jar srgsegmenter_jar srgsegmenter_sources_jar srgsegmenter_javadoc_jar)
     get_target_property(jar_file ${jar} JAR_FILE)
     install(FILES ${jar_file} DESTINATION ${srg_jar_dir})
