@@ -15,9 +15,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
-# A Windows program finds its DLLs in its own folder, so every binary goes
-# into one.
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # No JDK for Windows on this machine: the build's own jni_md.h for Windows.
 set(SRG_JNI_MD_DIR ${CMAKE_CURRENT_LIST_DIR}/jni-windows)
 # Every program and the DLL carry their C and C++ runtime parts (libgcc,
