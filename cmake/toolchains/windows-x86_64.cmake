@@ -14,7 +14,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
+# A wine configuration of the build's own, made on first use.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix wine)
 # No JDK for Windows on this machine: the build's own jni_md.h for Windows.
 set(SRG_JNI_MD_DIR ${CMAKE_CURRENT_LIST_DIR}/jni-windows)
 # Every program and the DLL carry their C and C++ runtime parts (libgcc,
