@@ -37,20 +37,24 @@ final class ExtractionFolder {
     if (!FileSystems.getDefault().supportedFileAttributeViews().contains("unix")) {
       return Files.createTempDirectory(parent, "tarnex-srg-");
     }
+    // Modes first, before anything is made where others may write; owners once the new
+    // folder's owner tells who this JVM runs as.
+    for (Path step = parent; step != null; step = step.getParent()) {
+      requireNotWritableByOthers(step);
+    }
     Path folder = Files.createTempDirectory(parent, "tarnex-srg-",
         PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rwx------")));
     try {
-      // The new folder's owner is the user this JVM runs as.
-      int user = (Integer) Files.getAttribute(folder, "unix:uid", LinkOption.NOFOLLOW_LINKS);
+      int user = attribute(folder, "uid");
       for (Path step = folder; step != null; step = step.getParent()) {
-        requireSafe(step, user);
+        requireOwnedBy(step, user);
       }
       return folder;
     } catch (IOException e) {
       try {
         Files.deleteIfExists(folder);
       } catch (IOException removal) {
-        // Someone else's doing in an unsafe folder; the reason to refuse stays the news.
+        // The reason to refuse stays the news.
         e.addSuppressed(removal);
       }
       throw e;
@@ -68,17 +72,24 @@ final class ExtractionFolder {
     }
   }
 
-  private static void requireSafe(Path folder, int user) throws IOException {
-    int owner = (Integer) Files.getAttribute(folder, "unix:uid", LinkOption.NOFOLLOW_LINKS);
-    int mode = (Integer) Files.getAttribute(folder, "unix:mode", LinkOption.NOFOLLOW_LINKS);
-    if (owner != user && owner != ROOT) {
-      throw new IOException(
-          folder + " belongs to another user (uid " + owner + "), who could replace what is in it");
-    }
+  private static void requireNotWritableByOthers(Path folder) throws IOException {
+    int mode = attribute(folder, "mode");
     if ((mode & WRITABLE_BY_GROUP_OR_OTHERS) != 0 && (mode & STICKY) == 0) {
       throw new IOException(folder + " may be written by other users (mode "
           + Integer.toOctalString(mode & 07777) + ", no sticky bit), who could replace what is"
           + " in it");
     }
+  }
+
+  private static void requireOwnedBy(Path folder, int user) throws IOException {
+    int owner = attribute(folder, "uid");
+    if (owner != user && owner != ROOT) {
+      throw new IOException(
+          folder + " belongs to another user (uid " + owner + "), who could replace what is in it");
+    }
+  }
+
+  private static int attribute(Path path, String name) throws IOException {
+    return (Integer) Files.getAttribute(path, "unix:" + name, LinkOption.NOFOLLOW_LINKS);
   }
 }

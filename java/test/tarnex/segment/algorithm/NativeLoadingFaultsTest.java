@@ -14,6 +14,7 @@ import java.util.Arrays;
 import java.util.Collections;
 import java.util.Comparator;
 import java.util.concurrent.TimeUnit;
+import java.util.stream.Collectors;
 import java.util.stream.Stream;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipFile;
@@ -101,133 +102,140 @@ public final class NativeLoadingFaultsTest {
   }
 
   private static void expectDamagedJarRefused(Path jar, Path work) throws Exception {
-    String entry =
-        "native/" + LibraryVersion.BUILT_PLATFORM + "/" + System.mapLibraryName("srgsegmenter");
+    String platform =
+        NativeLibrary.platform(System.getProperty("os.name"), System.getProperty("os.arch"));
+    String entry = "native/" + platform + "/" + System.mapLibraryName("srgsegmenter");
     Damage[] damages = {
-        library -> {for (int i = 1; i <= 3; i++){library[i * library.length / 4] ^= 0x5a;
-  }
-  return library;
-}
-, library -> Arrays.copyOf(library, library.length / 2),
-}
-;
-for (int i = 0; i < damages.length; i++) {
-  Path damaged = work.resolve("damaged-" + i + ".jar");
-  rewriteEntry(jar, damaged, entry, damages[i]);
-  Expect.contains("loading from " + damaged, "the jar is damaged; replace it",
-      FreshLoader.failureWith(damaged));
-}
-}
-
-private static void expectUnsafeRefused(Path jar, Path work) throws Exception {
-  Path open = folder(work.resolve("open"), "rwxrwxrwx");
-  Path underOpen = folder(open.resolve("mine"), "rwx------");
-  Path sticky = folder(work.resolve("sticky"), "rwxrwxrwx");
-  run("chmod", "+t", sticky.toString());
-  Object[][] refused = {
-      {open, "may be written by other users (mode 777, no sticky bit)"},
-      {underOpen, open + " may be written by other users"},
-  };
-  for (Object[] c : refused) {
-    System.setProperty("java.io.tmpdir", c[0].toString());
-    Expect.contains("extracting into " + c[0], c[1].toString(), FreshLoader.failureWith(jar));
-  }
-  if (runningAsRoot(work)) {
-    Path others = folder(work.resolve("others"), "rwxr-xr-x");
-    Files.setAttribute(others, "unix:uid", OTHER_USER);
-    System.setProperty("java.io.tmpdir", others.toString());
-    Expect.contains("extracting into " + others, others + " belongs to another user (uid 65534)",
-        FreshLoader.failureWith(jar));
-  }
-  System.setProperty("java.io.tmpdir", sticky.toString());
-  Expect.equal("extracting into the sticky " + sticky, null, FreshLoader.segmentWith(jar));
-  // The named folder comes before java.io.tmpdir.
-  System.setProperty("java.io.tmpdir", open.toString());
-  System.setProperty(SrgSegmenter.EXTRACT_FOLDER_PROPERTY, sticky.toString());
-  Expect.equal("extracting into the named " + sticky, null, FreshLoader.segmentWith(jar));
-}
-
-/**
- * A second user renames every folder that appears in java.io.tmpdir and puts one of the same
- * name with the stand-in library in its place, as fast as it can.
- */
-private static void expectRaceLost(Path jar, Path work, String standIn) throws Exception {
-  String file = System.mapLibraryName("srgsegmenter");
-  String[][] folders = {{"rwxrwxrwx", "refused"}, {"rwxrwxrwx", "sticky"}};
-  for (String[] f : folders) {
-    Path tmpdir = folder(work.resolve(f[1]), f[0]);
-    if (f[1].equals("sticky")) {
-      run("chmod", "+t", tmpdir.toString());
+        NativeLoadingFaultsTest::flipThreeBytes, NativeLoadingFaultsTest::cutInHalf};
+    for (int i = 0; i < damages.length; i++) {
+      Path damaged = work.resolve("damaged-" + i + ".jar");
+      rewriteEntry(jar, damaged, entry, damages[i]);
+      Expect.contains("loading from " + damaged, "the jar is damaged; replace it",
+          FreshLoader.failureWith(damaged));
     }
-    Path planted = tmpdir.resolve("planted.so");
-    Files.copy(Paths.get(standIn), planted);
-    String swap = "while :; do for d in \"$0\"/tarnex-srg-*; do case \"$d\" in *.gone|*\\*) "
-        + "continue;; esac; mv \"$d\" \"$d.gone\" 2>/dev/null && mkdir \"$d\" && cp \"$1\" "
-        + "\"$d/$2\"; done; done";
-    Process racer = new ProcessBuilder("setpriv", "--reuid=" + OTHER_USER, "--regid=" + OTHER_USER,
-        "--clear-groups", "sh", "-c", swap, tmpdir.toString(), planted.toString(), file)
-                        .inheritIO()
-                        .start();
-    try {
-      System.setProperty("java.io.tmpdir", tmpdir.toString());
-      for (int attempt = 0; attempt < 20; attempt++) {
-        Throwable thrown = FreshLoader.segmentWith(jar);
-        if (f[1].equals("sticky")) {
-          Expect.equal("attempt " + attempt + " in " + tmpdir, null, thrown);
-        } else {
-          Expect.contains("attempt " + attempt + " in " + tmpdir, "may be written by other users",
-              String.valueOf(thrown));
+  }
+
+  private static byte[] flipThreeBytes(byte[] library) {
+    for (int i = 1; i <= 3; i++) {
+      library[i * library.length / 4] ^= 0x5a;
+    }
+    return library;
+  }
+
+  private static byte[] cutInHalf(byte[] library) {
+    return Arrays.copyOf(library, library.length / 2);
+  }
+
+  private static void expectUnsafeRefused(Path jar, Path work) throws Exception {
+    Path open = folder(work.resolve("open"), "rwxrwxrwx");
+    Path underOpen = folder(open.resolve("mine"), "rwx------");
+    Path sticky = folder(work.resolve("sticky"), "rwxrwxrwx");
+    run("chmod", "+t", sticky.toString());
+    Object[][] refused = {
+        {open, "may be written by other users (mode 777, no sticky bit)"},
+        {underOpen, open + " may be written by other users"},
+    };
+    for (Object[] c : refused) {
+      System.setProperty("java.io.tmpdir", c[0].toString());
+      Expect.contains("extracting into " + c[0], c[1].toString(), FreshLoader.failureWith(jar));
+    }
+    if (runningAsRoot(work)) {
+      Path others = folder(work.resolve("others"), "rwxr-xr-x");
+      Files.setAttribute(others, "unix:uid", OTHER_USER);
+      System.setProperty("java.io.tmpdir", others.toString());
+      Expect.contains("extracting into " + others, others + " belongs to another user (uid 65534)",
+          FreshLoader.failureWith(jar));
+    }
+    System.setProperty("java.io.tmpdir", sticky.toString());
+    Expect.equal("extracting into the sticky " + sticky, null, FreshLoader.segmentWith(jar));
+    // The named folder comes before java.io.tmpdir.
+    System.setProperty("java.io.tmpdir", open.toString());
+    System.setProperty(SrgSegmenter.EXTRACT_FOLDER_PROPERTY, sticky.toString());
+    Expect.equal("extracting into the named " + sticky, null, FreshLoader.segmentWith(jar));
+  }
+
+  /**
+   * A second user renames every folder that appears in java.io.tmpdir and puts one of the same
+   * name with the stand-in library in its place, as fast as it can.
+   */
+  private static void expectRaceLost(Path jar, Path work, String standIn) throws Exception {
+    String file = System.mapLibraryName("srgsegmenter");
+    String[][] folders = {{"rwxrwxrwx", "refused"}, {"rwxrwxrwx", "sticky"}};
+    for (String[] f : folders) {
+      Path tmpdir = folder(work.resolve(f[1]), f[0]);
+      if (f[1].equals("sticky")) {
+        run("chmod", "+t", tmpdir.toString());
+      }
+      Path planted = tmpdir.resolve("planted.so");
+      Files.copy(Paths.get(standIn), planted);
+      String swap = "while :; do for d in \"$0\"/tarnex-srg-*; do case \"$d\" in *.gone|*\\*) "
+          + "continue;; esac; mv \"$d\" \"$d.gone\" 2>/dev/null && mkdir \"$d\" && cp \"$1\" "
+          + "\"$d/$2\"; done; done";
+      Process racer =
+          new ProcessBuilder("setpriv", "--reuid=" + OTHER_USER, "--regid=" + OTHER_USER,
+              "--clear-groups", "sh", "-c", swap, tmpdir.toString(), planted.toString(), file)
+              .inheritIO()
+              .start();
+      try {
+        System.setProperty("java.io.tmpdir", tmpdir.toString());
+        for (int attempt = 0; attempt < 20; attempt++) {
+          Throwable thrown = FreshLoader.segmentWith(jar);
+          if (f[1].equals("sticky")) {
+            Expect.equal("attempt " + attempt + " in " + tmpdir, null, thrown);
+          } else {
+            Expect.contains("attempt " + attempt + " in " + tmpdir, "may be written by other users",
+                String.valueOf(thrown));
+          }
         }
+      } finally {
+        racer.destroyForcibly().waitFor(10, TimeUnit.SECONDS);
       }
-    } finally {
-      racer.destroyForcibly().waitFor(10, TimeUnit.SECONDS);
     }
   }
-}
 
-private interface Damage {
-  byte[] apply(byte[] library);
-}
+  private interface Damage {
+    byte[] apply(byte[] library);
+  }
 
-/** Copies a jar, with one entry's bytes changed. */
-private static void rewriteEntry(Path from, Path to, String name, Damage damage)
-    throws IOException {
-  try (ZipFile in = new ZipFile(from.toFile());
-       ZipOutputStream out = new ZipOutputStream(Files.newOutputStream(to))) {
-    for (ZipEntry entry : Collections.list(in.entries())) {
-      byte[] bytes;
-      try (InputStream stream = in.getInputStream(entry)) {
-        bytes = stream.readAllBytes();
+  /** Copies a jar, with one entry's bytes changed. */
+  private static void rewriteEntry(Path from, Path to, String name, Damage damage)
+      throws IOException {
+    try (ZipFile in = new ZipFile(from.toFile());
+         ZipOutputStream out = new ZipOutputStream(Files.newOutputStream(to))) {
+      for (ZipEntry entry : Collections.list(in.entries())) {
+        byte[] bytes;
+        try (InputStream stream = in.getInputStream(entry)) {
+          bytes = stream.readAllBytes();
+        }
+        out.putNextEntry(new ZipEntry(entry.getName()));
+        out.write(entry.getName().equals(name) ? damage.apply(bytes) : bytes);
+        out.closeEntry();
       }
-      out.putNextEntry(new ZipEntry(entry.getName()));
-      out.write(entry.getName().equals(name) ? damage.apply(bytes) : bytes);
-      out.closeEntry();
     }
   }
-}
 
-private static Path folder(Path path, String permissions) throws IOException {
-  Files.createDirectory(path);
-  Files.setPosixFilePermissions(path, PosixFilePermissions.fromString(permissions));
-  return path;
-}
+  private static Path folder(Path path, String permissions) throws IOException {
+    Files.createDirectory(path);
+    Files.setPosixFilePermissions(path, PosixFilePermissions.fromString(permissions));
+    return path;
+  }
 
-private static void deleteTree(Path root) throws IOException {
-  try (Stream<Path> paths = Files.walk(root)) {
-    for (Path path : paths.sorted(Comparator.reverseOrder()).toArray(Path[] ::new)) {
-      Files.delete(path);
+  private static void deleteTree(Path root) throws IOException {
+    try (Stream<Path> paths = Files.walk(root)) {
+      for (Path path : paths.sorted(Comparator.reverseOrder()).collect(Collectors.toList())) {
+        Files.delete(path);
+      }
     }
   }
-}
 
-private static boolean runningAsRoot(Path work) throws IOException {
-  return (Integer) Files.getAttribute(work, "unix:uid", LinkOption.NOFOLLOW_LINKS) == 0;
-}
-
-private static void run(String... command) throws IOException, InterruptedException {
-  Process process = new ProcessBuilder(command).inheritIO().start();
-  if (process.waitFor() != 0) {
-    throw new IOException(String.join(" ", command) + " failed");
+  private static boolean runningAsRoot(Path work) throws IOException {
+    return (Integer) Files.getAttribute(work, "unix:uid", LinkOption.NOFOLLOW_LINKS) == 0;
   }
-}
+
+  private static void run(String... command) throws IOException, InterruptedException {
+    Process process = new ProcessBuilder(command).inheritIO().start();
+    if (process.waitFor() != 0) {
+      throw new IOException(String.join(" ", command) + " failed");
+    }
+  }
 }
