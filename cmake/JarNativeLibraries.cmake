@@ -52,7 +52,7 @@ foreach(toolchain IN LISTS srg_toolchains)
   srg_toolchain_target(${toolchain} system compiler)
   find_program(SRG_CROSS_COMPILER_${platform} ${compiler})
   if(NOT SRG_CROSS_COMPILER_${platform})
-    list(APPEND srg_jar_left_out "${platform} (no ${compiler}; tools/install-deps cross installs it)")
+    list(APPEND srg_jar_left_out "${platform} (no ${compiler}, which tools/install-deps cross installs)")
     continue()
   endif()
 

@@ -121,9 +121,9 @@ final class NativeLibrary {
         + "=/absolute/path/" + file + ", put it into a folder of -Djava.library.path as "
         + versionedFileName(file) + ", or use a srgsegmenter.jar built for " + platform
         + " (this one holds " + String.join(", ", NativeDigests.PLATFORMS)
-        + "). For a platform that no jar serves, build the library from the sources with CMake"
-        + " on that platform: cmake --workflow --preset release gives a srgsegmenter.jar that"
-        + " holds it. If the jar's copy cannot be written or run in its folder, point -D"
+        + "). For a platform that no jar serves, build the library from the sources on that"
+        + " platform with CMake and g++ or clang++: cmake --workflow --preset release gives a"
+        + " srgsegmenter.jar that holds it. If the jar's copy cannot be written or run in its folder, point -D"
         + SrgSegmenter.EXTRACT_FOLDER_PROPERTY + " at a folder of your own that may hold"
         + " programs.");
     throw new UnsatisfiedLinkError(message.toString());

@@ -108,7 +108,7 @@ public final class NativeLoadingTest {
         "3. the copy inside the jar (native/linux-",
         "To fix it, name the library file with -Dtarnex.segment.library=",
         "(this one holds " + String.join(", ", NativeDigests.PLATFORMS) + ")",
-        "build the library from the sources with CMake on that platform",
+        "build the library from the sources on that platform with CMake and g++ or clang++",
     };
     for (String part : expectedParts) {
       Expect.contains("first failure", part, first);
