@@ -19,19 +19,16 @@ final class JarCopy {
   private JarCopy() {}
 
   /**
-   * Copies {@code library} to a new file {@code name} in {@code folder} and returns its path; the
-   * IOException says what went wrong, a damaged copy included.
+   * Copies {@code library} to the new file {@code copy}; the IOException says what went wrong, a
+   * damaged copy included.
    */
-  static Path extract(InputStream library, Path folder, String name, String expectedSha256)
-      throws IOException {
-    Path copy = folder.resolve(name);
+  static void extract(InputStream library, Path copy, String expectedSha256) throws IOException {
     Files.copy(library, copy);
     String found = sha256(copy);
     if (!found.equals(expectedSha256)) {
       throw new IOException("the extracted copy has SHA-256 " + found + ", but the library built"
           + " into this jar has " + expectedSha256 + ": the jar is damaged; replace it");
     }
-    return copy;
   }
 
   private static String sha256(Path file) throws IOException {

@@ -123,16 +123,16 @@ final class NativeLibrary {
         + " (this one holds " + String.join(", ", NativeDigests.PLATFORMS)
         + "). For a platform that no jar serves, build the library from the sources on that"
         + " platform with CMake and g++ or clang++: cmake --workflow --preset release gives a"
-        + " srgsegmenter.jar that holds it. If the jar's copy cannot be written or run in its folder, point -D"
-        + SrgSegmenter.EXTRACT_FOLDER_PROPERTY + " at a folder of your own that may hold"
-        + " programs.");
+        + " srgsegmenter.jar that holds it. If the jar's copy cannot be written or run in its"
+        + " folder, point -D" + SrgSegmenter.EXTRACT_FOLDER_PROPERTY + " at a folder of your own"
+        + " that may hold programs.");
     throw new UnsatisfiedLinkError(message.toString());
   }
 
   /**
-   * The library's file name with this jar's version, as the build names the file that the
-   * shorter names link to: {@code libsrgsegmenter.so.0.2.0}, {@code libsrgsegmenter.0.2.0.dylib},
-   * {@code srgsegmenter-0.2.0.dll}.
+   * The library's file name with this jar's version: {@code libsrgsegmenter.so.0.2.0} and {@code
+   * libsrgsegmenter.0.2.0.dylib}, the names of the files that the build's shorter names link to,
+   * and {@code srgsegmenter-0.2.0.dll} on Windows, where the build gives its DLL no version.
    */
   static String versionedFileName(String file) {
     String version = LibraryVersion.VERSION;
@@ -218,7 +218,7 @@ final class NativeLibrary {
       folder.toFile().deleteOnExit();
       copy.toFile().deleteOnExit();
       try {
-        JarCopy.extract(in, folder, file, sha256);
+        JarCopy.extract(in, copy, sha256);
         return loadFile(copy.toString(), where, tried);
       } finally {
         removeQuietly(copy);
