@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
+#ifndef IMG_ROUNDEDPOWERS_H
+#define IMG_ROUNDEDPOWERS_H
+
+#include <cmath>
+
+#include "img/DoubleBits.h"
+
+namespace img::detail {
+
+// The two powers of the L* formula, computed with double arithmetic and
+// integer operations alone, so that they give the same bits on every
+// platform whatever its maths library does. Both results are the double
+// nearest the exact power (ties to even).
+
+// y to the power oneThird, the double nearest 1/3 (0x1.5555555555555p-2,
+// a little below one third: for y < 1 the result lies above the cube root
+// by up to a unit in the last place), for positive normal y.
+//
+// The power is first found to about 100 bits as `nearest` + `rest`: nearest
+// is the result, and `rest` the remainder of that approximation beyond it,
+// smaller than half a unit of nearest's last place. Where |rest| lies close
+// to half a unit, another way of computing the power may round the other
+// way.
+constexpr double oneThird = 1.0 / 3.0;
+struct PowerParts {
+  double nearest;
+  double rest;
+};
+PowerParts powOneThirdParts(double y);
+inline double powOneThird(double y) {
+  return powOneThirdParts(y).nearest;
+}
+
+// Whether nearest + rest lies within `width` times the gap between nearest
+// and its neighbour on rest's side of the midpoint between the two: only
+// there can a power found to fewer bits round the other way.
+inline bool nearMidpoint(const PowerParts& power, double width) {
+  const std::uint64_t bits = bitsOf(power.nearest);
+  const double gap = std::fabs(fromBits(power.rest < 0 ? bits - 1 : bits + 1) - power.nearest);
+  return std::fabs(gap / 2 - std::fabs(power.rest)) < width * gap;
+}
+
+// x * x * x with one rounding, for x at least 2^-340 (no cube below the
+// smallest normal double); infinity where the cube is too large for a
+// double, and not a number for not a number.
+double cube(double x);
+
+}  // namespace img::detail
+
+#endif
