@@ -13,21 +13,18 @@ namespace img::detail {
 // img::to_luv, for the Y of an 8-bit colour at least 0.008856: the bits that
 // glibc's pow gives, on which the library's L*u*v* values were fixed, now on
 // every platform. That pow is not correctly rounded: for 15,226 of the
-// 16,776,905 such Y it lies one unit in the last place from the nearest
-// double. The root is the nearest double (powOneThird), except for the Y
+// 16,776,905 such Y it gives the farther of the two doubles around the
+// exact power. The root is the nearer one (powOneThird), except for the Y
 // listed in lightnessRootCorrections.
 double lightnessRoot(double Y);
 
-// The Y (as bit patterns, ascending) whose root is the double above the
-// nearest one and those whose root is the double below. Every listed Y's
-// power lies within `width` (in units of the gap there) of a midpoint
-// between two doubles (nearMidpoint), so only such Y are looked up.
-// Made by the tool srg_luv_corrections.
+// The Y (as bit patterns, ascending) whose root is the farther double. The
+// power of each lies within `width` (in units of the gap there) of the
+// midpoint between the two doubles (nearMidpoint), so only Y whose power
+// does are looked up. Made by the tool srg_luv_corrections.
 struct RootCorrections {
-  const std::uint64_t* above;
-  std::size_t aboveCount;
-  const std::uint64_t* below;
-  std::size_t belowCount;
+  const std::uint64_t* farther;
+  std::size_t count;
   double width;
 };
 extern const RootCorrections lightnessRootCorrections;

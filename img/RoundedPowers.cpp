@@ -40,24 +40,25 @@ Exact exactProduct(double a, double b) {
   return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
 }
 
-// The cube root of a = m 2^r, m in [1, 2), r in 0 .. 2, to within a few units in
-// the last place: a quadratic in m good to 9e-4, times the cube root of 2^r,
-// and two steps of Halley's iteration, each of which takes the relative
-// error e to 2/3 e^3.
+// The cube root of a = m 2^r, m in [1, 2), r in 0 .. 2, to within a unit
+// in the last place: a polynomial in m good to 1.8e-6 (Chebyshev
+// interpolation of degree 5), times the cube root of 2^r, and one step of
+// Halley's iteration, which takes a relative error e to 2/3 e^3.
 double cubeRootNear(double a, double m, int r) {
   constexpr double rootOfPowerOfTwo[3] = {1.0, 1.2599210498948732, 1.5874010519681994};
-  double c = (0.625687 + (0.433561 - 0.0583617 * m) * m) * rootOfPowerOfTwo[r];
-  for (int step = 0; step < 2; ++step) {
-    const double c3 = c * c * c;
-    c = c * (c3 + 2 * a) / (2 * c3 + a);
-  }
-  return c;
+  const double m2 = m * m;
+  const double near = ((0.4751469362387696 + 0.8317431442484486 * m) +
+                       m2 * (-0.4602977267703858 + 0.196654797014185 * m)) +
+                      (m2 * m2) * (-0.04831832068187337 + 0.00507295332530768 * m);
+  const double c = near * rootOfPowerOfTwo[r];
+  const double c3 = c * c * c;
+  return c * (c3 + 2 * a) / (2 * c3 + a);
 }
 
 // The natural logarithm of the double of these bits, a positive normal one,
-// to within 2e-13 absolute: y = 2^k m with m in [sqrt(1/2), sqrt(2)), and
+// to within 5e-13 absolute: y = 2^k m with m in [sqrt(1/2), sqrt(2)), and
 // ln m = 2 atanh(s), s = (m - 1) / (m + 1), |s| < 0.1716, from its series
-// up to s^17.
+// up to s^13.
 double logarithm(std::uint64_t bits) {
   int k = static_cast<int>(bits >> kMantissaBits) - kExponentBias;
   double m = fromBits((bits & kMantissaMask) | (std::uint64_t{kExponentBias} << kMantissaBits));
@@ -66,11 +67,9 @@ double logarithm(std::uint64_t bits) {
     ++k;
   }
   const double s = (m - 1) / (m + 1), s2 = s * s;
-  constexpr double inverseOdd[] = {1.0,      1.0 / 3,  1.0 / 5,  1.0 / 7, 1.0 / 9,
-                                   1.0 / 11, 1.0 / 13, 1.0 / 15, 1.0 / 17};
-  double series = 0;
-  for (int i = 8; i >= 0; --i)
-    series = inverseOdd[i] + s2 * series;
+  const double s4 = s2 * s2, s8 = s4 * s4;
+  const double series = ((1 + s2 * (1.0 / 3)) + s4 * (1.0 / 5 + s2 * (1.0 / 7))) +
+                        s8 * ((1.0 / 9 + s2 * (1.0 / 11)) + s4 * (1.0 / 13));
   return k * 0.6931471805599453 + 2 * s * series;
 }
 
@@ -80,10 +79,11 @@ double logarithm(std::uint64_t bits) {
 // t = (1/3 - oneThird) * -ln y = 2^-54 / 3 * -ln y, below 2^-46 in
 // magnitude. With y = 2^(3q) a, a in [1, 8): cbrt(y) = 2^q cbrt(a), and
 // cbrt(a) = c + d with c near it and d one Newton step, whose error is
-// (d / c)^2 relative, below 2^-100; the residual a - c^3 it needs is formed
-// exactly but for e * c, whose error is below 2^-105 of a. exp(t) = 1 + t +
-// t^2 / 2 to within 2^-138, and t itself is found to within 2^-97. In all,
-// the power is found to within 2^-96 relative, as nearest + rest.
+// (d / c)^2 relative, below 2^-102; the residual a - c^3 it needs is formed
+// exactly but for e * c, whose error is below 2^-105 of a, and the division
+// by 3 c^2 is an inverse taken beside it. exp(t) = 1 + t + t^2 / 2 to within
+// 2^-138, and t itself is found to within 2^-96. In all, the power is found
+// to within 2^-95 relative, as nearest + rest.
 PowerParts powOneThirdParts(double y) {
   const std::uint64_t bits = bitsOf(y);
   const int k = static_cast<int>(bits >> kMantissaBits) - kExponentBias;
@@ -97,7 +97,8 @@ PowerParts powOneThirdParts(double y) {
   const Exact square = exactProduct(c, c);
   const Exact cubeOfC = exactProduct(square.hi, c);
   const double residual = ((a - cubeOfC.hi) - cubeOfC.lo) - square.lo * c;
-  const double d = residual / (3 * square.hi);
+  const double inverse = 1 / (3 * square.hi);
+  const double d = residual * inverse;
 
   const double t = -logarithm(bits) * (0x1p-54 / 3);
   const double correction = d + (c * t * (1 + t / 2) + d * t);

@@ -19,7 +19,7 @@ namespace img::detail {
 // a little below one third: for y < 1 the result lies above the cube root
 // by up to a unit in the last place), for positive normal y.
 //
-// The power is first found to about 100 bits as `nearest` + `rest`: nearest
+// The power is first found to about 95 bits as `nearest` + `rest`: nearest
 // is the result, and `rest` the remainder of that approximation beyond it,
 // smaller than half a unit of nearest's last place. Where |rest| lies close
 // to half a unit, another way of computing the power may round the other
@@ -34,12 +34,18 @@ inline double powOneThird(double y) {
   return powOneThirdParts(y).nearest;
 }
 
-// Whether nearest + rest lies within `width` times the gap between nearest
-// and its neighbour on rest's side of the midpoint between the two: only
-// there can a power found to fewer bits round the other way.
-inline bool nearMidpoint(const PowerParts& power, double width) {
+// The double next to a positive nearest on rest's side: the other double of
+// the two around the power.
+inline double farther(const PowerParts& power) {
   const std::uint64_t bits = bitsOf(power.nearest);
-  const double gap = std::fabs(fromBits(power.rest < 0 ? bits - 1 : bits + 1) - power.nearest);
+  return fromBits(power.rest < 0 ? bits - 1 : bits + 1);
+}
+
+// Whether nearest + rest lies within `width` times the gap between nearest
+// and farther of the midpoint between the two: only there can a power found
+// to fewer bits round the other way.
+inline bool nearMidpoint(const PowerParts& power, double width) {
+  const double gap = std::fabs(farther(power) - power.nearest);
   return std::fabs(gap / 2 - std::fabs(power.rest)) < width * gap;
 }
 

@@ -10,8 +10,8 @@
 //   build/bench/tools/srg_luv_corrections img/LightnessRootCorrections.cpp
 //
 // Fails, writing nothing, if powOneThird cannot round some Y with certainty
-// (its power found too close to a midpoint) or if pow lies more than one
-// double away from the nearest.
+// (its power found too close to a midpoint) or if pow gives neither of the
+// two doubles around the power.
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,7 @@ namespace {
 using img::detail::bitsOf;
 using img::detail::PowerParts;
 
-// powOneThirdParts is good to 2^-96 relative, below 2^-43 of a gap.
+// powOneThirdParts is good to 2^-95 relative, below 2^-42 of a gap.
 constexpr double kCertain = 0x1p-40;
 
 // The Y of every colour that takes the cube-root branch, ascending, once each.
@@ -47,11 +47,10 @@ std::vector<double> rootBranchYs() {
   return ys;
 }
 
-// Distance of nearest + rest from the midpoint on rest's side, in gaps.
+// Distance of nearest + rest from the midpoint between nearest and farther,
+// in units of their gap.
 double fromMidpoint(const PowerParts& power) {
-  const std::uint64_t bits = bitsOf(power.nearest);
-  const double neighbour = img::detail::fromBits(power.rest < 0 ? bits - 1 : bits + 1);
-  const double gap = std::fabs(neighbour - power.nearest);
+  const double gap = std::fabs(img::detail::farther(power) - power.nearest);
   return std::fabs(gap / 2 - std::fabs(power.rest)) / gap;
 }
 
@@ -77,7 +76,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<double> ys = rootBranchYs();
-  std::vector<std::uint64_t> above, below;
+  std::vector<std::uint64_t> farther;
   double widest = 0, closest = 1;
   for (const double Y : ys) {
     const PowerParts root = img::detail::powOneThirdParts(Y);
@@ -88,40 +87,35 @@ int main(int argc, char** argv) {
     }
     const double platform = tools::platformRoot(Y);
     if (platform == root.nearest) continue;
-    const std::uint64_t bits = bitsOf(root.nearest), other = bitsOf(platform);
-    if (other != bits + 1 && other != bits - 1) {
-      std::cerr << "srg_luv_corrections: pow of " << Y << " is more than one double away\n";
+    if (platform != img::detail::farther(root)) {
+      std::cerr << "srg_luv_corrections: pow of " << Y << " is neither double around it\n";
       return 1;
     }
-    (other > bits ? above : below).push_back(bitsOf(Y));
+    farther.push_back(bitsOf(Y));
     widest = std::max(widest, fromMidpoint(root));
   }
-  // Look-ups for twice the widest distance found, in a power of two.
-  double width = 0x1p-10;
-  while (width <= 2 * widest)
+  // Look-ups within the least power of two beyond the widest distance found.
+  double width = 0x1p-20;
+  while (width <= widest)
     width *= 2;
 
   std::ostringstream out;
   out << "// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors\n"
          "// SPDX-License-Identifier: Apache-2.0\n\n"
          "// Made by srg_luv_corrections (tools/luv/MakeCorrections.cpp); do not edit.\n"
-         "// The Y of 8-bit colours whose root in the L* formula is not the nearest\n"
-         "// double: "
-      << above.size() << " above and " << below.size() << " below, of " << ys.size()
+         "// The Y of 8-bit colours whose root in the L* formula is the farther of\n"
+         "// the two doubles around the power: "
+      << farther.size() << " of " << ys.size()
       << ".\n\n"
          "#include <iterator>\n\n"
          "#include \"img/LightnessRoot.h\"\n\n"
          "namespace img::detail {\n"
          "namespace {\n\n";
-  writeList(out, "above", above);
-  out << "\n";
-  writeList(out, "below", below);
+  writeList(out, "farther", farther);
   char widthText[32];
   std::snprintf(widthText, sizeof widthText, "%a", width);
   out << "\n}  // namespace\n\n"
-         "const RootCorrections lightnessRootCorrections{above, std::size(above), below, "
-         "std::size(below),\n"
-         "                                               "
+         "const RootCorrections lightnessRootCorrections{farther, std::size(farther), "
       << widthText << "};\n\n}  // namespace img::detail\n";
 
   std::ofstream file(argv[1], std::ios::binary);
@@ -130,9 +124,9 @@ int main(int argc, char** argv) {
     std::cerr << "srg_luv_corrections: cannot write " << argv[1] << "\n";
     return 1;
   }
-  std::cout << ys.size() << " values of Y; pow(Y, 1/3) is one double above the nearest for "
-            << above.size() << ", below for " << below.size() << "; the closest to a midpoint lies "
-            << closest << " gaps from it; the corrections lie within " << widest
-            << " gaps (look-ups within " << width << ")\n";
+  std::cout << ys.size() << " values of Y; pow(Y, 1/3) is the farther double for " << farther.size()
+            << "; the closest to a midpoint lies " << closest
+            << " gaps from it; the corrections lie within " << widest << " gaps (look-ups within "
+            << width << ")\n";
   return 0;
 }
