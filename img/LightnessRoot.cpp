@@ -11,8 +11,10 @@
 namespace img::detail {
 
 double lightnessRoot(double Y) {
-  const PowerParts root = powOneThirdParts(Y);
   const RootCorrections& listed = lightnessRootCorrections;
+  const PowerParts rough = roughPowOneThirdParts(Y);
+  if (!nearMidpoint(rough, listed.width + roughError)) return rough.nearest;
+  const PowerParts root = powOneThirdParts(Y);
   if (nearMidpoint(root, listed.width) &&
       std::binary_search(listed.farther, listed.farther + listed.count, bitsOf(Y)))
     return farther(root);

@@ -19,9 +19,9 @@ namespace img::detail {
 double lightnessRoot(double Y);
 
 // The Y (as bit patterns, ascending) whose root is the farther double. The
-// power of each lies within `width` (in units of the gap there) of the
-// midpoint between the two doubles (nearMidpoint), so only Y whose power
-// does are looked up. Made by the tool srg_luv_corrections.
+// power of each lies within `width` gaps of the midpoint between the two
+// doubles, so only Y for which nearMidpoint holds with that width are looked
+// up. Made by the tool srg_luv_corrections.
 struct RootCorrections {
   const std::uint64_t* farther;
   std::size_t count;

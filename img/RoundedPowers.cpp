@@ -55,36 +55,74 @@ double cubeRootNear(double a, double m, int r) {
   return c * (c3 + 2 * a) / (2 * c3 + a);
 }
 
-// The natural logarithm of the double of these bits, a positive normal one,
-// to within 5e-13 absolute: y = 2^k m with m in [sqrt(1/2), sqrt(2)), and
-// ln m = 2 atanh(s), s = (m - 1) / (m + 1), |s| < 0.1716, from its series
-// up to s^13.
+// A positive normal double y, by its bits, as 2^k m with m in
+// [sqrt(1/2), sqrt(2)), for its logarithm k ln 2 + ln m.
+struct Reduced {
+  int k;
+  double m;
+};
+Reduced reduced(std::uint64_t bits) {
+  const int k = static_cast<int>(bits >> kMantissaBits) - kExponentBias;
+  const double m =
+      fromBits((bits & kMantissaMask) | (std::uint64_t{kExponentBias} << kMantissaBits));
+  return m > 1.4142135623730951 ? Reduced{k + 1, m / 2} : Reduced{k, m};
+}
+
+constexpr double kLn2 = 0.6931471805599453;
+
+// ln y to within 5e-13: ln m = 2 atanh(s), s = (m - 1) / (m + 1),
+// |s| < 0.1716, from its series up to s^13.
 double logarithm(std::uint64_t bits) {
-  int k = static_cast<int>(bits >> kMantissaBits) - kExponentBias;
-  double m = fromBits((bits & kMantissaMask) | (std::uint64_t{kExponentBias} << kMantissaBits));
-  if (m > 1.4142135623730951) {
-    m /= 2;
-    ++k;
-  }
-  const double s = (m - 1) / (m + 1), s2 = s * s;
+  const Reduced y = reduced(bits);
+  const double s = (y.m - 1) / (y.m + 1), s2 = s * s;
   const double s4 = s2 * s2, s8 = s4 * s4;
   const double series = ((1 + s2 * (1.0 / 3)) + s4 * (1.0 / 5 + s2 * (1.0 / 7))) +
                         s8 * ((1.0 / 9 + s2 * (1.0 / 11)) + s4 * (1.0 / 13));
-  return k * 0.6931471805599453 + 2 * s * series;
+  return y.k * kLn2 + 2 * s * series;
 }
 
-}  // namespace
+// ln y to within 0.0056: ln m = ln(1 + s) = s - s^2 / 2 + s^3 / 3 - ..., with
+// s = m - 1 in [-0.293, 0.415).
+double roughLogarithm(std::uint64_t bits) {
+  const Reduced y = reduced(bits);
+  const double s = y.m - 1;
+  return y.k * kLn2 + s * (1 - s * (0.5 - s * (1.0 / 3)));
+}
+
+// a - c^3 for c the cube root of a in [1, 8) to within a unit in the last
+// place, to within 2^-105 of a: c^2 = p + e and p c = q + f exactly, and
+// a - q exactly (both lie within a factor of two of each other), so only
+// e * c is rounded.
+double exactResidual(double a, double c) {
+  const Exact square = exactProduct(c, c);
+  const Exact cubeOfC = exactProduct(square.hi, c);
+  return ((a - cubeOfC.hi) - cubeOfC.lo) - square.lo * c;
+}
+
+// The same to within 2^-66 with fewer steps: c = h + l with h a multiple of
+// 2^-16 (at most 17 bits) and |l| <= 2^-17, so h^2 and h^3 are exact, as are
+// a - h^3 and the differences below, each of two terms within a factor of two
+// of each other; of the rounded products only 3 h^2 l (below 2^-13) counts.
+double roughResidual(double a, double c) {
+  constexpr double toMultipleOf2ToMinus16 = 0x1.8p36;
+  const double h = (c + toMultipleOf2ToMinus16) - toMultipleOf2ToMinus16;
+  const double l = c - h, h2 = h * h;
+  return (((a - h2 * h) - 3 * h2 * l) - 3 * h * (l * l)) - l * l * l;
+}
 
 // y^oneThird = cbrt(y) * y^(oneThird - 1/3) = cbrt(y) * exp(t) with
 // t = (1/3 - oneThird) * -ln y = 2^-54 / 3 * -ln y, below 2^-46 in
 // magnitude. With y = 2^(3q) a, a in [1, 8): cbrt(y) = 2^q cbrt(a), and
-// cbrt(a) = c + d with c near it and d one Newton step, whose error is
-// (d / c)^2 relative, below 2^-102; the residual a - c^3 it needs is formed
-// exactly but for e * c, whose error is below 2^-105 of a, and the division
-// by 3 c^2 is an inverse taken beside it. exp(t) = 1 + t + t^2 / 2 to within
-// 2^-138, and t itself is found to within 2^-96. In all, the power is found
-// to within 2^-95 relative, as nearest + rest.
-PowerParts powOneThirdParts(double y) {
+// cbrt(a) = c + d with c near it and d = (a - c^3) / (3 c^2) one Newton
+// step, whose error is (d / c)^2 relative, below 2^-102; the division is an
+// inverse taken beside the residual. exp(t) = 1 + t + t^2 / 2 to within
+// 2^-138. With exactResidual and ln y to within 5e-13, d is found to within
+// 2^-106 and t to within 2^-96, and so the power to within 2^-95 relative;
+// with roughResidual and ln y to within 0.0056, d to within 2^-68 and t to
+// within 2^-63.1: the power to within 2^-63, below 2^-10 of a gap (at least
+// 2^-53 of the power).
+template <typename Residual, typename Logarithm>
+PowerParts power(double y, Residual residualOf, Logarithm logarithmOf) {
   const std::uint64_t bits = bitsOf(y);
   const int k = static_cast<int>(bits >> kMantissaBits) - kExponentBias;
   const int q = (k >= 0 ? k : k - 2) / 3;  // floor(k / 3)
@@ -94,18 +132,25 @@ PowerParts powOneThirdParts(double y) {
   const double a = m * powerOfTwo(r);
 
   const double c = cubeRootNear(a, m, r);
-  const Exact square = exactProduct(c, c);
-  const Exact cubeOfC = exactProduct(square.hi, c);
-  const double residual = ((a - cubeOfC.hi) - cubeOfC.lo) - square.lo * c;
-  const double inverse = 1 / (3 * square.hi);
-  const double d = residual * inverse;
+  const double inverse = 1 / (3 * (c * c));
+  const double d = residualOf(a, c) * inverse;
 
-  const double t = -logarithm(bits) * (0x1p-54 / 3);
+  const double t = -logarithmOf(bits) * (0x1p-54 / 3);
   const double correction = d + (c * t * (1 + t / 2) + d * t);
   const double nearest = c + correction;
   const double rest = correction - (nearest - c);
   const double scale = powerOfTwo(q);
   return {nearest * scale, rest * scale};
+}
+
+}  // namespace
+
+PowerParts powOneThirdParts(double y) {
+  return power(y, exactResidual, logarithm);
+}
+
+PowerParts roughPowOneThirdParts(double y) {
+  return power(y, roughResidual, roughLogarithm);
 }
 
 namespace {

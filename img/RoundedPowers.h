@@ -34,19 +34,30 @@ inline double powOneThird(double y) {
   return powOneThirdParts(y).nearest;
 }
 
-// The double next to a positive nearest on rest's side: the other double of
-// the two around the power.
+// The same power found more cheaply, to within roughError of a gap between
+// two doubles: where nearMidpoint(rough, width + roughError) is false, the
+// power lies farther than `width` gaps from a midpoint, and both parts have
+// the same nearest.
+constexpr double roughError = 0x1p-10;
+PowerParts roughPowOneThirdParts(double y);
+
+// The double next to a positive nearest on rest's side (below for a rest of
+// -0): the other double of the two around the power.
 inline double farther(const PowerParts& power) {
-  const std::uint64_t bits = bitsOf(power.nearest);
-  return fromBits(power.rest < 0 ? bits - 1 : bits + 1);
+  // Without a branch, which would go either way at random: the sign bit of
+  // rest picks the neighbour below.
+  const std::uint64_t restIsNegative = bitsOf(power.rest) >> 63;
+  return fromBits(bitsOf(power.nearest) + 1 - 2 * restIsNegative);
 }
 
-// Whether nearest + rest lies within `width` times the gap between nearest
-// and farther of the midpoint between the two: only there can a power found
-// to fewer bits round the other way.
+// Whether nearest + rest, for a positive nearest, may lie near a midpoint
+// between two doubles, where a power found to fewer bits could round the
+// other way: true within `width` gaps of one (between the doubles around
+// it), false beyond 2 width gaps. The test rounds the power moved by `width`
+// gaps either way.
 inline bool nearMidpoint(const PowerParts& power, double width) {
-  const double gap = std::fabs(farther(power) - power.nearest);
-  return std::fabs(gap / 2 - std::fabs(power.rest)) < width * gap;
+  const double reach = power.nearest * (width * 0x1p-52);  // 1 to 2 width gaps
+  return power.nearest + (power.rest - reach) != power.nearest + (power.rest + reach);
 }
 
 // x * x * x with one rounding, for x at least 2^-340 (no cube below the

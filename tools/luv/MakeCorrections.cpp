@@ -98,6 +98,15 @@ int main(int argc, char** argv) {
   double width = 0x1p-20;
   while (width <= widest)
     width *= 2;
+  for (const std::uint64_t listed : farther) {
+    const double Y = img::detail::fromBits(listed);
+    if (!img::detail::nearMidpoint(img::detail::powOneThirdParts(Y), width) ||
+        !img::detail::nearMidpoint(img::detail::roughPowOneThirdParts(Y),
+                                   width + img::detail::roughError)) {
+      std::cerr << "srg_luv_corrections: the root of " << Y << " would not be looked up\n";
+      return 1;
+    }
+  }
 
   std::ostringstream out;
   out << "// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors\n"
