@@ -8,10 +8,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 namespace {
 
 using img::detail::cube;
+using img::detail::nearMidpoint;
+using img::detail::PowerParts;
 using img::detail::powOneThird;
 
 // 2^(-3k) to the power 0x1.5555555555555p-2 = (1 - 2^-54) / 3 is
@@ -28,6 +31,47 @@ TEST(RoundedPowers, PowOneThirdOfPowersOfEightIsAboveTheCubeRoot) {
   for (const auto& c : cases) {
     const double expected = std::ldexp(1 + c.units * (c.k < 0 ? 0x1p-53 : 0x1p-52), -c.k);
     EXPECT_EQ(powOneThird(std::ldexp(1.0, -3 * c.k)), expected) << "k = " << c.k;
+  }
+}
+
+// Within `width` gaps of a midpoint nearMidpoint holds, beyond twice that it
+// does not; at 1.5 the gaps on either side are 2^-52, at 1 the gap below is
+// 2^-53.
+TEST(RoundedPowers, NearMidpointHoldsWithinTheWidthAndNotBeyondTwice) {
+  constexpr double w = 0x1p-7;
+  const struct {
+    double nearest, rest;
+    bool near;
+  } cases[] = {
+      {1.5, (0.5 - 0.99 * w) * 0x1p-52, true},  {1.5, (0.5 - 2.01 * w) * 0x1p-52, false},
+      {1.5, -(0.5 - 0.99 * w) * 0x1p-52, true}, {1.5, -(0.5 - 2.01 * w) * 0x1p-52, false},
+      {1.5, (0.5 + 0.99 * w) * 0x1p-52, true},  {1.5, 0, false},
+      {1.0, -(0.5 - 0.99 * w) * 0x1p-53, true}, {1.0, -(0.5 - 2.01 * w) * 0x1p-53, false},
+      {1.0, (0.5 - 0.99 * w) * 0x1p-52, true},  {1.0, (0.5 - 2.01 * w) * 0x1p-52, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(nearMidpoint(PowerParts{c.nearest, c.rest}, w), c.near)
+        << c.nearest << " + " << c.rest;
+}
+
+// The rough power lies within roughError of a gap of the accurate one, on
+// the Y of colours and on positive normal doubles of any size.
+TEST(RoundedPowers, RoughPowerIsWithinItsErrorOfTheAccurateOne) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200000; ++i) {
+    const double fraction = 1 + static_cast<double>(random() >> 12) * 0x1p-52;
+    const int exponent =
+        i % 2 == 0 ? -static_cast<int>(random() % 7) - 1 : static_cast<int>(random() % 2040) - 1020;
+    const double y = std::ldexp(fraction, exponent);
+    const PowerParts rough = img::detail::roughPowOneThirdParts(y);
+    const PowerParts exact = img::detail::powOneThirdParts(y);
+    const double gap = std::fabs(img::detail::farther(exact) - exact.nearest);
+    ASSERT_LE(std::fabs((rough.nearest - exact.nearest) + (rough.rest - exact.rest)),
+              img::detail::roughError * gap)
+        << y;
+    if (!nearMidpoint(rough, 0x1p-7 + img::detail::roughError)) {
+      ASSERT_EQ(rough.nearest, exact.nearest) << y;
+    }
   }
 }
 
