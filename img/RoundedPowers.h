@@ -53,10 +53,12 @@ inline double farther(const PowerParts& power) {
 // Whether nearest + rest, for a positive nearest, may lie near a midpoint
 // between two doubles, where a power found to fewer bits could round the
 // other way: true within `width` gaps of one (between the doubles around
-// it), false beyond 2 width gaps. The test rounds the power moved by `width`
-// gaps either way.
+// it), false beyond that (beyond 2 width gaps below a power of two, where
+// the gap below is half the gap above). The test rounds the power moved by
+// `width` gaps either way.
 inline bool nearMidpoint(const PowerParts& power, double width) {
-  const double reach = power.nearest * (width * 0x1p-52);  // 1 to 2 width gaps
+  const double gapAbove = fromBits(bitsOf(power.nearest) & 0x7ff0000000000000u) * 0x1p-52;
+  const double reach = gapAbove * width;
   return power.nearest + (power.rest - reach) != power.nearest + (power.rest + reach);
 }
 

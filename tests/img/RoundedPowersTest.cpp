@@ -34,20 +34,21 @@ TEST(RoundedPowers, PowOneThirdOfPowersOfEightIsAboveTheCubeRoot) {
   }
 }
 
-// Within `width` gaps of a midpoint nearMidpoint holds, beyond twice that it
-// does not; at 1.5 the gaps on either side are 2^-52, at 1 the gap below is
-// 2^-53.
-TEST(RoundedPowers, NearMidpointHoldsWithinTheWidthAndNotBeyondTwice) {
+// Within `width` gaps of a midpoint nearMidpoint holds, beyond that it does
+// not, but for the midpoint below a power of two, where it holds up to twice
+// that; at 1.5 the gaps on either side are 2^-52, at 1 the gap below is 2^-53.
+TEST(RoundedPowers, NearMidpointHoldsWithinTheWidth) {
   constexpr double w = 0x1p-7;
   const struct {
     double nearest, rest;
     bool near;
   } cases[] = {
-      {1.5, (0.5 - 0.99 * w) * 0x1p-52, true},  {1.5, (0.5 - 2.01 * w) * 0x1p-52, false},
-      {1.5, -(0.5 - 0.99 * w) * 0x1p-52, true}, {1.5, -(0.5 - 2.01 * w) * 0x1p-52, false},
-      {1.5, (0.5 + 0.99 * w) * 0x1p-52, true},  {1.5, 0, false},
-      {1.0, -(0.5 - 0.99 * w) * 0x1p-53, true}, {1.0, -(0.5 - 2.01 * w) * 0x1p-53, false},
-      {1.0, (0.5 - 0.99 * w) * 0x1p-52, true},  {1.0, (0.5 - 2.01 * w) * 0x1p-52, false},
+      {1.5, (0.5 - 0.99 * w) * 0x1p-52, true},   {1.5, (0.5 - 1.01 * w) * 0x1p-52, false},
+      {1.5, -(0.5 - 0.99 * w) * 0x1p-52, true},  {1.5, -(0.5 - 1.01 * w) * 0x1p-52, false},
+      {1.5, (0.5 + 0.99 * w) * 0x1p-52, true},   {1.5, 0, false},
+      {1.0, (0.5 - 0.99 * w) * 0x1p-52, true},   {1.0, (0.5 - 1.01 * w) * 0x1p-52, false},
+      {1.0, -(0.5 - 0.99 * w) * 0x1p-53, true},  {1.0, -(0.5 - 1.99 * w) * 0x1p-53, true},
+      {1.0, -(0.5 - 2.01 * w) * 0x1p-53, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(nearMidpoint(PowerParts{c.nearest, c.rest}, w), c.near)
