@@ -26,6 +26,11 @@ void registerThroughputBenchmarks(PhotoSet& photos);
 // seedGroups/N: the L*u*v* engine on the photo with N one-pixel seed groups.
 void registerSeedGroupBenchmarks(PhotoSet& photos);
 
+// colour/every-colour/to_luv, colour/every-colour/to_rgb: the conversions of
+// all 16,777,216 colours; with the photo, colour/photo/SIZE/to_luv at its own
+// size and at 4096 x 4096.
+void registerColourBenchmarks(PhotoSet* photos);
+
 }  // namespace bench
 
 #endif

@@ -141,6 +141,9 @@ void SummaryReporter::Finalize() {
              {"groups", "ms", "best ms", "ns/px", "x 2 groups", "peak B/px"}, [&](const Row& row) {
                return timeAndMemory(row, leaf(row.name), ratio(row.ms, twoGroups, msOf));
              });
+  printTable(out, rows, "colour/", "Colour conversions",
+             {"case", "ms", "best ms", "ns/px", "", "peak B/px"},
+             [&](const Row& row) { return timeAndMemory(row, row.name, ""); });
   out.flush();
 }
 
