@@ -130,6 +130,14 @@ class ExtendedFloat {
   }
   bool isZero() const noexcept { return significand == 0; }
   bool isSignalling() const noexcept { return isNaN() && (significand & quietBit) == 0; }
+  // Finite, not zero, not a denormal: the common case, which every
+  // operation tests first so that the others cost one branch.
+  bool isNormal() const noexcept {
+    return static_cast<unsigned>(exponentBits() - 1) < static_cast<unsigned>(maxExponent - 1);
+  }
+  static bool bothNormal(ExtendedFloat a, ExtendedFloat b) noexcept {
+    return a.isNormal() && b.isNormal();
+  }
 
   Unpacked unpacked() const noexcept {
     const int e = exponentBits();
@@ -178,6 +186,15 @@ class ExtendedFloat {
   // Rounds (high + low / 2^64) * 2^(exponent - bias - 63), high with its top
   // bit set, to the format, to nearest with ties to even.
   static ExtendedFloat rounded(bool negative, int exponent, detail::Uint128 x) noexcept {
+    if (static_cast<unsigned>(exponent - 1) < static_cast<unsigned>(maxExponent - 1)) {
+      if (x.low > half || (x.low == half && (x.high & 1) != 0)) {
+        if (++x.high == 0) {
+          x.high = integerBit;
+          if (++exponent == maxExponent) return infinity(negative);
+        }
+      }
+      return fromParts(negative, exponent, x.high);
+    }
     if (exponent >= maxExponent) return infinity(negative);
     if (exponent <= 0) {
       x = shiftedRight(x, 1 - exponent);
@@ -195,15 +212,19 @@ class ExtendedFloat {
   }
 
   static ExtendedFloat sum(ExtendedFloat a, ExtendedFloat b, bool subtract) noexcept {
-    if (a.isNaN() || b.isNaN()) return propagated(a, b);
     const bool bNegative = b.negative() != subtract;
-    if (a.isInfinite()) {
-      return b.isInfinite() && a.negative() != bNegative ? indefinite() : a;
+    if (!bothNormal(a, b)) {
+      if (a.isNaN() || b.isNaN()) return propagated(a, b);
+      if (a.isInfinite()) {
+        return b.isInfinite() && a.negative() != bNegative ? indefinite() : a;
+      }
+      if (b.isInfinite()) return infinity(bNegative);
+      if (b.isZero()) return a.isZero() ? zero(a.negative() && bNegative) : a;
+      if (a.isZero()) {
+        return fromBits(static_cast<std::uint16_t>(b.top ^ (subtract ? signBit : 0)),
+                        b.significand);
+      }
     }
-    if (b.isInfinite()) return infinity(bNegative);
-    if (b.isZero()) return a.isZero() ? zero(a.negative() && bNegative) : a;
-    if (a.isZero())
-      return fromBits(static_cast<std::uint16_t>(b.top ^ (subtract ? signBit : 0)), b.significand);
     Unpacked x = a.unpacked(), y = b.unpacked();
     y.negative = bNegative;
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) {
@@ -211,7 +232,13 @@ class ExtendedFloat {
       y = x;
       x = larger;
     }
-    const detail::Uint128 small = shiftedRight({y.significand, 0}, x.exponent - y.exponent);
+    // Within 64 places the 128 bits hold the shifted significand whole.
+    const int distance = x.exponent - y.exponent;
+    const detail::Uint128 small =
+        distance == 0 ? detail::Uint128{y.significand, 0}
+        : distance < 64
+            ? detail::Uint128{y.significand >> distance, y.significand << (64 - distance)}
+            : shiftedRight({y.significand, 0}, distance);
     if (x.negative == y.negative) {
       std::uint64_t low = small.low;
       std::uint64_t high = x.significand + small.high;
@@ -237,12 +264,14 @@ class ExtendedFloat {
   }
 
   static ExtendedFloat product(ExtendedFloat a, ExtendedFloat b) noexcept {
-    if (a.isNaN() || b.isNaN()) return propagated(a, b);
     const bool negative = a.negative() != b.negative();
-    if (a.isInfinite() || b.isInfinite()) {
-      return a.isZero() || b.isZero() ? indefinite() : infinity(negative);
+    if (!bothNormal(a, b)) {
+      if (a.isNaN() || b.isNaN()) return propagated(a, b);
+      if (a.isInfinite() || b.isInfinite()) {
+        return a.isZero() || b.isZero() ? indefinite() : infinity(negative);
+      }
+      if (a.isZero() || b.isZero()) return zero(negative);
     }
-    if (a.isZero() || b.isZero()) return zero(negative);
     const Unpacked x = a.unpacked(), y = b.unpacked();
     detail::Uint128 p = detail::product(x.significand, y.significand);
     int exponent = x.exponent + y.exponent - bias + 1;
@@ -254,12 +283,14 @@ class ExtendedFloat {
   }
 
   static ExtendedFloat quotient(ExtendedFloat a, ExtendedFloat b) noexcept {
-    if (a.isNaN() || b.isNaN()) return propagated(a, b);
     const bool negative = a.negative() != b.negative();
-    if (a.isInfinite()) return b.isInfinite() ? indefinite() : infinity(negative);
-    if (b.isInfinite()) return zero(negative);
-    if (b.isZero()) return a.isZero() ? indefinite() : infinity(negative);
-    if (a.isZero()) return zero(negative);
+    if (!bothNormal(a, b)) {
+      if (a.isNaN() || b.isNaN()) return propagated(a, b);
+      if (a.isInfinite()) return b.isInfinite() ? indefinite() : infinity(negative);
+      if (b.isInfinite()) return zero(negative);
+      if (b.isZero()) return a.isZero() ? indefinite() : infinity(negative);
+      if (a.isZero()) return zero(negative);
+    }
     const Unpacked x = a.unpacked(), y = b.unpacked();
     int exponent = x.exponent - y.exponent + bias;
     detail::Uint128 n{x.significand, 0};
@@ -268,9 +299,12 @@ class ExtendedFloat {
     } else {
       --exponent;
     }
-    const detail::Division first = detail::quotient(n, y.significand);
-    const detail::Division second = detail::quotient({first.remainder, 0}, y.significand);
-    return rounded(negative, exponent, {first.quotient, second.quotient | (second.remainder != 0)});
+    // Rounding needs of the fraction remainder / divisor only whether it is
+    // 0, below, at or above one half; `rounded` reads it in the low word.
+    const detail::Division q = detail::quotient(n, y.significand);
+    const std::uint64_t r = q.remainder, d = y.significand;
+    const std::uint64_t fraction = r == 0 ? 0 : r < d - r ? 1 : r == d - r ? half : half + 1;
+    return rounded(negative, exponent, {q.quotient, fraction});
   }
 
   static bool less(ExtendedFloat a, ExtendedFloat b) noexcept {
@@ -315,12 +349,14 @@ class ExtendedFloat {
     constexpr std::uint64_t fractionMask = (std::uint64_t{1} << fractionBits) - 1;
     const std::uint64_t sign = std::uint64_t{negative()} << (fractionBits + exponentWidth);
     const std::uint64_t infinite = sign | (std::uint64_t{binaryMax} << fractionBits);
-    if (isNaN()) {
-      return infinite | (std::uint64_t{1} << (fractionBits - 1)) |
-             ((significand >> (63 - fractionBits)) & fractionMask);
+    if (!isNormal()) {
+      if (isNaN()) {
+        return infinite | (std::uint64_t{1} << (fractionBits - 1)) |
+               ((significand >> (63 - fractionBits)) & fractionMask);
+      }
+      if (isInfinite()) return infinite;
+      if (isZero()) return sign;
     }
-    if (isInfinite()) return infinite;
-    if (isZero()) return sign;
     const Unpacked x = unpacked();
     const int e = x.exponent - bias;  // x = significand / 2^63 * 2^e
     if (e > binaryBias) return infinite;

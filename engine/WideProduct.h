@@ -87,7 +87,19 @@ inline Division quotientPlain(Uint128 n, std::uint64_t d) noexcept {
   return {(q[0] << 32) | q[1], rest};
 }
 
+// The same for a divisor whose low 32 bits are 0, as those of integers
+// converted to ExtendedFloat are: two divisions of 64 by 32 bits, which every
+// 64-bit processor has, where a 128-bit quotient takes a library call.
+inline Division shortQuotient(Uint128 n, std::uint64_t d) noexcept {
+  const std::uint64_t mask = 0xffffffffu, d1 = d >> 32;
+  const std::uint64_t q1 = n.high / d1, r1 = n.high % d1;
+  const std::uint64_t rest = (r1 << 32) | (n.low >> 32);
+  const std::uint64_t q0 = rest / d1, r0 = rest % d1;
+  return {(q1 << 32) | q0, (r0 << 32) | (n.low & mask)};
+}
+
 inline Division quotient(Uint128 n, std::uint64_t d) noexcept {
+  if ((d & 0xffffffffu) == 0) return shortQuotient(n, d);
 #if defined(__SIZEOF_INT128__)
   const NativeUint128 whole = (static_cast<NativeUint128>(n.high) << 64) | n.low;
   const std::uint64_t q = static_cast<std::uint64_t>(whole / d);

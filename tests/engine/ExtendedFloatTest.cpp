@@ -288,7 +288,9 @@ TEST(WideProduct, PlainStepsHoldTheirPromise) {
       ASSERT_EQ(srg::detail::leadingZerosPlain(a), srg::detail::leadingZeros(a)) << a;
       ASSERT_TRUE((a << srg::detail::leadingZerosPlain(a)) >> 63) << a;
     }
-    const std::uint64_t d = random() | (std::uint64_t{1} << 63);
+    // Divisors of integers have their low 32 bits 0 and a short division.
+    const std::uint64_t d = (random() | (std::uint64_t{1} << 63)) &
+                            (i % 3 == 0 ? ~std::uint64_t{0xffffffff} : ~std::uint64_t{0});
     // The largest numerators are the hardest for the digit estimates.
     const std::uint64_t high = i % 2 == 0 ? random() % d : d - 1 - random() % 4;
     const srg::detail::Uint128 n{high, random()};
