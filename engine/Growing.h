@@ -112,18 +112,21 @@ class Growing {
   // The one region label among p's neighbours, -1 if there is none, or
   // mixedLabels if there are two different ones. Which neighbours carry a
   // label follows no pattern, so the smallest and largest label are taken
-  // without branching: they agree exactly when there is one label.
+  // without branching: they agree exactly when there is one label. As
+  // unsigned numbers the states below 0 lie above every region label, so the
+  // smallest needs no test of the sign, which g++ would make a branch.
   template <typename List>
   int onlyLabel(std::uint32_t p, const List& around) const {
-    int lowest = INT_MAX, highest = unassigned;
+    unsigned lowest = UINT_MAX;
+    int highest = unassigned;
 #pragma GCC unroll 8
     for (int k = 0; k < around.count; ++k) {
       const int label = labels[p + around[k]];
-      lowest = std::min(lowest, label < 0 ? INT_MAX : label);
+      lowest = std::min(lowest, static_cast<unsigned>(label));
       highest = std::max(highest, label);
     }
     if (highest < 0) return unassigned;
-    return lowest == highest ? highest : mixedLabels;
+    return lowest == static_cast<unsigned>(highest) ? highest : mixedLabels;
   }
 
   // The region of p's labelled neighbour whose value is closest to p's, the

@@ -7,16 +7,22 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/ExtendedFloat.h"
 #include "img/RGB.h"
 #include "img/luv.h"
 
 namespace srg {
 
-// Distances and means are computed in the x87 extended format; results on
-// another format would differ in the last bits.
-static_assert(LDBL_MANT_DIG == 64, "long double must have a 64-bit mantissa");
-
+// Distances and means are computed in the x87 extended format, which gives
+// their last bits. long double is that format, computed at full precision,
+// on x86-64 outside Windows (whose threads start with the x87 unit set to
+// round to 53 bits); elsewhere, or with SRG_PORTABLE_WIDE, ExtendedFloat
+// gives the same bits in integer arithmetic.
+#if defined(__x86_64__) && !defined(_WIN32) && LDBL_MANT_DIG == 64 && !defined(SRG_PORTABLE_WIDE)
 using Wide = long double;
+#else
+using Wide = ExtendedFloat;
+#endif
 
 // What differs between the engine's pixel types: a short name, the channel
 // type of a mean, the distance between two values and the update of a

@@ -30,8 +30,9 @@
 //   img::RGB<float>  (dr² + dg²) + db²               mean kept as float
 //   img::luv         (dL² + du²) + dv²               mean kept as double
 // Distances and the running means, mean = (size · mean + value) / (size + 1),
-// are computed in long double; a key is rounded once to double, a mean once
-// to its channel type.
+// are computed in the x87 extended format (long double on x86-64 outside
+// Windows, ExtendedFloat's integer arithmetic with the same bits elsewhere);
+// a key is rounded once to double, a mean once to its channel type.
 //
 // Neighbourhood: 8-connected; the order in which a pixel's neighbours are
 // visited decides ties. It is row by row, left to right (NW, N, NE, W, E, SW,
