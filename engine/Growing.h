@@ -58,8 +58,7 @@ class Growing {
   using Key = std::conditional_t<Ordinary, std::uint64_t, double>;
 
   Growing(const T* values, LabelInt* labels, const GridShape& shape, Region<T>* regions,
-          bool markBoundaries, img::detail::BlockVector<std::uint32_t>* joined,
-          double limit = 0)
+          bool markBoundaries, img::detail::BlockVector<std::uint32_t>* joined, double limit = 0)
       : values(values),
         labels(labels),
         width(shape.width),

@@ -62,21 +62,38 @@ template <typename T>
 void SRG<T>::addSeed(unsigned group, unsigned x, unsigned y) {
   refuseInsideRun("SRG::addSeed()");
   if (seedGroup == -1) seedGroup = 0;
-  seeds.push_back(PlacedSeed{Seed{x, y, group}, 0});
+  appendSeed(Seed{x, y, group}, 0);
 }
 
 template <typename T>
 void SRG<T>::addSeed(unsigned x, unsigned y) {
   refuseInsideRun("SRG::addSeed()");
   if (seedGroup == -1) seedGroup = 0;
-  seeds.push_back(PlacedSeed{Seed{x, y, static_cast<unsigned>(seedGroup)}, 0});
+  appendSeed(Seed{x, y, static_cast<unsigned>(seedGroup)}, 0);
 }
 
 template <typename T>
 void SRG<T>::addSeed(unsigned group, unsigned x, unsigned y, unsigned z) {
   refuseInsideRun("SRG::addSeed()");
   if (seedGroup == -1) seedGroup = 0;
-  seeds.push_back(PlacedSeed{Seed{x, y, group}, z});
+  appendSeed(Seed{x, y, group}, z);
+}
+
+// The slices are recorded from the first seed beyond slice 0 on. The seed is
+// added last, so that a failed allocation leaves both lists as they were.
+template <typename T>
+void SRG<T>::appendSeed(const Seed& seed, std::uint32_t z) {
+  const bool recorded = z != 0 || !seedSlices.empty();
+  if (recorded) {
+    seedSlices.resize(seeds.size());
+    seedSlices.push_back(z);
+  }
+  try {
+    seeds.push_back(seed);
+  } catch (...) {
+    if (recorded) seedSlices.pop_back();
+    throw;
+  }
 }
 
 template <typename T>
@@ -95,8 +112,8 @@ template <typename T>
 int SRG<T>::getSeedCount(unsigned group) const {
   refuseInsideRun("SRG::getSeedCount()");
   int count = 0;
-  for (const PlacedSeed& placed : seeds)
-    count += placed.seed.group == group;
+  for (const Seed& seed : seeds)
+    count += seed.group == group;
   return count;
 }
 
@@ -206,10 +223,10 @@ void SRG<T>::checkRun(const char* operation, const img::Image<T>& next, int dept
   }
   const unsigned groups = static_cast<unsigned>(seedGroup + 1);
   for (std::size_t i = 0; i < seeds.size(); ++i) {
-    const Seed& s = seeds[i].seed;
-    const std::uint32_t z = seeds[i].z;
-    const bool inside = s.x < static_cast<unsigned>(width) &&
-                        s.y < static_cast<unsigned>(height) && z < static_cast<unsigned>(depth);
+    const Seed& s = seeds[i];
+    const std::uint32_t z = sliceOf(i);
+    const bool inside = s.x < static_cast<unsigned>(width) && s.y < static_cast<unsigned>(height) &&
+                        z < static_cast<unsigned>(depth);
     const bool masked = inside && mask && mask->getData()[indexOf(s, z, width, height)] == 0;
     if (s.group < groups && inside && !masked) continue;
     const std::string what = "seed " + std::to_string(i) + " (x " + std::to_string(s.x) + ", y " +
@@ -269,9 +286,9 @@ int SRG<T>::initRegions() {
   const int seeded = run.labels.visit([this, &run, values](auto* label) {
     using LabelInt = std::remove_pointer_t<decltype(label)>;
     int distinct = 0;
-    for (const PlacedSeed& placed : seeds) {
-      const Seed& seed = placed.seed;
-      const std::uint32_t at = indexOf(seed, placed.z, run.width, run.sliceHeight);
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+      const Seed& seed = seeds[i];
+      const std::uint32_t at = indexOf(seed, sliceOf(i), run.width, run.sliceHeight);
       distinct += label[at] == srg::unassigned;
       label[at] = static_cast<LabelInt>(seed.group);
       srg::Region<T>& region = run.regions[seed.group];
@@ -284,9 +301,10 @@ int SRG<T>::initRegions() {
   for (int r = 1; r < run.regionCount; ++r)
     next[r] = next[r - 1] + run.regions[r - 1].seedCount;
   run.seedMembers.resize(seeds.size());
-  for (const PlacedSeed& placed : seeds)
-    run.seedMembers[next[placed.seed.group]++] =
-        indexOf(placed.seed, placed.z, run.width, run.sliceHeight);
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    run.seedMembers[next[seeds[i].group]++] =
+        indexOf(seeds[i], sliceOf(i), run.width, run.sliceHeight);
+  }
   return seeded;
 }
 
@@ -511,9 +529,10 @@ template <typename T>
 void SRG<T>::setGrowthLimit(double limit) {
   refuseInsideRun("SRG::setGrowthLimit()");
   if (!(limit >= 0)) {
-    throw std::invalid_argument("SRG::setGrowthLimit(): the limit must be a number of at least 0, "
-                                "got " +
-                                std::to_string(limit));
+    throw std::invalid_argument(
+        "SRG::setGrowthLimit(): the limit must be a number of at least 0, "
+        "got " +
+        std::to_string(limit));
   }
   growthLimit = limit;
 }

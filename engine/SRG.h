@@ -5,6 +5,7 @@
 #define ENGINE_SRG_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -75,11 +76,11 @@
 // or 24 bytes per pixel for grey, RGB and L*u*v*), a run holds for every
 // pixel its label (1 byte with up to 128 seed groups, else 4) and 4 bytes for
 // the joining order (none after setMemberLists(false)), 16 bytes (32 at the
-// moment the queue doubles) for every pixel waiting in the queue, and 20
-// bytes per seed. On photographs the queue peaks at about a tenth of the
-// pixels, so a run needs about 7 bytes per pixel beyond its image (3 without
-// member lists, 3 more with more than 128 groups). getPixel() adds 8 bytes
-// per member once; the result images belong to the caller.
+// moment the queue doubles) for every pixel waiting in the queue, and 16
+// bytes per seed (20 once a seed lies beyond slice 0). On photographs the queue peaks at about a
+// tenth of the pixels, so a run needs about 7 bytes per pixel beyond its image (3 without member
+// lists, 3 more with more than 128 groups). getPixel() adds 8 bytes per member once; the result
+// images belong to the caller.
 //
 // Connectivity, volumes, mask and growth limit: controls beside the
 // operations above, set before a run and kept for the runs that follow.
@@ -246,9 +247,13 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   SRGSEGMENTER_NO_EXPORT void refuseInsideRun(const char* operation) const;
   SRGSEGMENTER_NO_EXPORT void run(const char* operation, const img::Image<T>& next, int depth,
                                   bool volume, bool boundaries, const ProgressCallback& progress);
-  SRGSEGMENTER_NO_EXPORT void checkRun(const char* operation, const img::Image<T>& next,
-                                       int depth, bool volume) const;
+  SRGSEGMENTER_NO_EXPORT void checkRun(const char* operation, const img::Image<T>& next, int depth,
+                                       bool volume) const;
   SRGSEGMENTER_NO_EXPORT void releaseRun();
+  SRGSEGMENTER_NO_EXPORT void appendSeed(const Seed& seed, std::uint32_t z);
+  SRGSEGMENTER_NO_EXPORT std::uint32_t sliceOf(std::size_t seed) const {
+    return seedSlices.empty() ? 0 : seedSlices[seed];
+  }
   SRGSEGMENTER_NO_EXPORT void initPixels();
   SRGSEGMENTER_NO_EXPORT void deinitPixels();
   SRGSEGMENTER_NO_EXPORT int initRegions();
@@ -258,12 +263,10 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
 
   // The image, labels, regions and member lists of the last run.
   std::unique_ptr<srg::RunState<T>> last;
-  // A seed with its slice, 0 for the seeds of 2D images.
-  struct PlacedSeed {
-    Seed seed;
-    std::uint32_t z;
-  };
-  std::vector<PlacedSeed> seeds;
+  std::vector<Seed> seeds;
+  // The slice of every seed, for volumes; empty while every slice is 0, so
+  // seeds of 2D images take no more memory.
+  std::vector<std::uint32_t> seedSlices;
   int seedGroup = -1;
   bool recordMembers = true;
   int connectivity = 0;

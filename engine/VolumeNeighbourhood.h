@@ -77,8 +77,7 @@ class VolumeNeighbourhood {
   Offsets classes[27];
 };
 
-inline VolumeNeighbourhood::VolumeNeighbourhood(int width, int height, int depth,
-                                                int connectivity)
+inline VolumeNeighbourhood::VolumeNeighbourhood(int width, int height, int depth, int connectivity)
     : lastColumn(width > 1 ? width - 1 : -1),
       lastRow(height > 1 ? height - 1 : -1),
       lastSlice(depth > 1 ? depth - 1 : -1),
