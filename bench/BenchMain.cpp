@@ -54,6 +54,7 @@ int main(int argc, char** argv) try {
     bench::registerThroughputBenchmarks(*photos);
     bench::registerSeedGroupBenchmarks(*photos);
   }
+  bench::registerColourBenchmarks(photos.get());
   // Colour only on a terminal: a report written to a file stays plain text.
   bench::SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
                                                         : benchmark::ConsoleReporter::OO_Tabular);

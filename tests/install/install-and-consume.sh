@@ -77,10 +77,10 @@ echo "== C++ through find_package(TarnexSrg), with $cxx and with clang++, no C++
 consume_package "$cxx" "$prefix" "$work/cpp"
 consume_package "$clangxx" "$prefix" "$work/cpp-clang"
 
-echo "== find_package refuses to give 0.2 for 0.1: a new minor version may break the API"
-if cmake -S "$here/cpp" -B "$work/cpp-0.1" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
-  -DCMAKE_PREFIX_PATH="$prefix" -DSRG_WANTED_VERSION=0.1 >"$work/cpp-0.1.log" 2>&1; then
-  fail "find_package(TarnexSrg 0.1) accepted version 0.2"
+echo "== find_package refuses to give 0.3 for 0.2: a new minor version may break the API"
+if cmake -S "$here/cpp" -B "$work/cpp-0.2" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_PREFIX_PATH="$prefix" -DSRG_WANTED_VERSION=0.2 >"$work/cpp-0.2.log" 2>&1; then
+  fail "find_package(TarnexSrg 0.2) accepted version 0.3"
 fi
 
 echo "== C++ through pkg-config, with $cxx and with clang++"
