@@ -13,6 +13,12 @@ import java.util.Objects;
  * pixels belong to no region. The native library's {@code GreyRegionStatistics} gives the same
  * values.
  *
+ * <p><b>Region statistics</b> for every entry: pixel count, mean (in the engine's value type and
+ * as 8-bit RGB where the input was colour), bounding box (with z for volumes). This class gives
+ * them for grey images and volumes; for colour images {@link RegionStatistics} gives the count,
+ * the mean of the 8-bit channels and the box, and {@link Segmentation#meanColours()} the engine's
+ * mean as 8-bit RGB.
+ *
  * <p>The mean is the engine's running mean of the region at the end of the run, the float that
  * {@link Segmentation#meanValues()} shows on the region's pixels; so the segmentation must have
  * been made with {@link SegmentOptions#withMeanColours(boolean)}.

@@ -80,6 +80,7 @@ public final class GreyRejectionTest {
     tests.run("bad options", GreyRejectionTest::badOptions);
     tests.run("markers entry: bad controls", GreyRejectionTest::markersEntryControls);
     tests.run("grey BufferedImage of another type", GreyRejectionTest::colourBufferedImage);
+    tests.run("statistics without mean values", GreyRejectionTest::statisticsWithoutMeans);
     tests.finish();
   }
 
@@ -327,5 +328,14 @@ public final class GreyRejectionTest {
     expectThrows("TYPE_INT_RGB",
         "segmentGrey(): a grey image must be of TYPE_USHORT_GRAY or TYPE_BYTE_GRAY, got type 1",
         () -> SrgSegmenter.segmentGrey(image, new int[4], SegmentOptions.defaults()));
+  }
+
+  private static void statisticsWithoutMeans() {
+    Segmentation plain = SrgSegmenter.segmentGrey(
+        new byte[] {1, 2, 3, 4}, new int[] {1, 0, 0, 2}, 2, 2, SegmentOptions.defaults());
+    expectThrows("no means",
+        "GreyRegionStatistics.of(): the segmentation has no mean values; ask for them with"
+            + " withMeanColours(true)",
+        () -> GreyRegionStatistics.of(plain));
   }
 }
