@@ -9,7 +9,12 @@ set(SRG_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH
 if(CMAKE_CROSSCOMPILING)
   find_package(GTest QUIET)
   if(NOT GTest_FOUND)
+    # Static, whatever the library is: the test programs then carry it, and
+    # no second copy of the runtime's unwinder sits in a GoogleTest DLL.
+    set(srg_build_shared_libs ${BUILD_SHARED_LIBS})
+    set(BUILD_SHARED_LIBS OFF)
     add_subdirectory(${SRG_GTEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    set(BUILD_SHARED_LIBS ${srg_build_shared_libs})
   endif()
 else()
   find_package(GTest REQUIRED)
