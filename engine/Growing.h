@@ -5,6 +5,7 @@
 #define ENGINE_GROWING_H
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <climits>
 #include <cstddef>
@@ -64,7 +65,10 @@ class Growing {
     while (!queue.empty()) {
       const std::uint32_t p = queue.pop();
       progress.onTaken(++taken);
-      if (!queue.empty()) prefetchNeighbourhood(queue.top());
+      if (!queue.empty()) {
+        for (const void* line : neighbourhoodLines(queue.top()))
+          __builtin_prefetch(line);
+      }
       const int k = positionClass(p);
       if (everyDirection) {
         withClassNeighbours(k, width, [this, p](const auto& around) { this->take(p, around); });
@@ -151,22 +155,27 @@ class Growing {
   // leave the queue are fetched while the current one is handled. A row's
   // three values span at most two cache lines (they are at most 72 bytes,
   // each starting at a multiple of 4 or 8), reached by the first byte of the
-  // left one and the last byte of the right one. Only addresses are
-  // computed; a prefetch never faults.
-  void prefetchNeighbourhood(std::uint32_t p) const {
-    const auto fetch = [p](const void* base, std::ptrdiff_t offset, std::size_t size,
-                           std::size_t byte) {
+  // left one and the last byte of the right one; one more line holds the
+  // row's labels. Only addresses are computed; a prefetch never faults. The
+  // prefetches themselves stay in grow: g++ deems a function that does
+  // nothing but prefetch free of effects and drops the calls to it.
+  std::array<const void*, 9> neighbourhoodLines(std::uint32_t p) const {
+    const auto at = [p](const void* base, std::ptrdiff_t offset, std::size_t size,
+                        std::size_t byte) {
       const std::uintptr_t address =
           reinterpret_cast<std::uintptr_t>(base) + static_cast<std::uintptr_t>(p) * size +
           static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(size)) + byte;
-      __builtin_prefetch(reinterpret_cast<const void*>(address));
+      return reinterpret_cast<const void*>(address);
     };
+    std::array<const void*, 9> lines{};
+    std::size_t i = 0;
     for (const std::ptrdiff_t row : {-static_cast<std::ptrdiff_t>(width), std::ptrdiff_t{0},
                                      static_cast<std::ptrdiff_t>(width)}) {
-      fetch(labels, row - 1, sizeof(LabelInt), 0);
-      fetch(values, row - 1, sizeof(T), 0);
-      fetch(values, row + 1, sizeof(T), sizeof(T) - 1);
+      lines[i++] = at(labels, row - 1, sizeof(LabelInt), 0);
+      lines[i++] = at(values, row - 1, sizeof(T), 0);
+      lines[i++] = at(values, row + 1, sizeof(T), sizeof(T) - 1);
     }
+    return lines;
   }
 
   const T* values;
