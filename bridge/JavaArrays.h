@@ -7,7 +7,6 @@
 #include <jni.h>
 
 #include <cstddef>
-#include <type_traits>
 
 #include "bridge/ImageSize.h"
 #include "bridge/JniSupport.h"
@@ -20,53 +19,79 @@ namespace bridge {
 
 enum class ArrayUse {
   input,           // copied in before the call
+  optionalInput,   // the same, or null for an input the caller does not give
   output,          // copied out after it
   optionalOutput,  // the same, or null for an output the caller does not want
 };
 
-// The JNI calls that copy the elements of the two array types used.
-inline void getElements(JNIEnv* env, jbyteArray array, jsize n, jbyte* to) {
-  env->GetByteArrayRegion(array, 0, n, to);
-}
-inline void getElements(JNIEnv* env, jintArray array, jsize n, jint* to) {
-  env->GetIntArrayRegion(array, 0, n, to);
-}
-inline void setElements(JNIEnv* env, jbyteArray array, jsize n, const jbyte* from) {
-  env->SetByteArrayRegion(array, 0, n, from);
-}
-inline void setElements(JNIEnv* env, jintArray array, jsize n, const jint* from) {
-  env->SetIntArrayRegion(array, 0, n, from);
-}
+// The Java array type of each element type used, and the JNI calls that copy
+// its elements.
+template <typename Element>
+struct ArrayCalls;
+template <>
+struct ArrayCalls<jbyte> {
+  using JavaArray = jbyteArray;
+  static constexpr auto get = &JNIEnv::GetByteArrayRegion;
+  static constexpr auto set = &JNIEnv::SetByteArrayRegion;
+};
+template <>
+struct ArrayCalls<jshort> {
+  using JavaArray = jshortArray;
+  static constexpr auto get = &JNIEnv::GetShortArrayRegion;
+  static constexpr auto set = &JNIEnv::SetShortArrayRegion;
+};
+template <>
+struct ArrayCalls<jint> {
+  using JavaArray = jintArray;
+  static constexpr auto get = &JNIEnv::GetIntArrayRegion;
+  static constexpr auto set = &JNIEnv::SetIntArrayRegion;
+};
+template <>
+struct ArrayCalls<jfloat> {
+  using JavaArray = jfloatArray;
+  static constexpr auto get = &JNIEnv::GetFloatArrayRegion;
+  static constexpr auto set = &JNIEnv::SetFloatArrayRegion;
+};
 
-// A Java array argument, byte[] or int[] of `perPixel` elements a pixel, and
-// its native copy for one call. The arrays are copied rather than pinned, so
-// the JVM is never held in a critical region while the engine runs, and all
-// inputs are copied in before any output is written, so an output array that
-// is also an input gets the same result as a separate one. The copies are
-// image-sized, so in huge-page blocks: fresh small pages cost more to fault
-// in than the copy itself.
+// The size of the grid a call segments: an image (depth 1, volume false) or
+// a volume; it names the grid in the messages.
+struct GridSize {
+  int width;
+  int height;
+  int depth = 1;
+  bool volume = false;
+};
+
+// A Java array argument, byte[], short[], int[] or float[] of `perPixel`
+// elements a pixel, and its native copy for one call. The arrays are copied
+// rather than pinned, so the JVM is never held in a critical region while the
+// engine runs, and all inputs are copied in before any output is written, so
+// an output array that is also an input gets the same result as a separate
+// one. The copies are image-sized, so in huge-page blocks: fresh small pages
+// cost more to fault in than the copy itself.
 template <typename Element>
 class CopiedArray {
  public:
-  static_assert(std::is_same_v<Element, jbyte> || std::is_same_v<Element, jint>);
-  using JavaArray = std::conditional_t<std::is_same_v<Element, jbyte>, jbyteArray, jintArray>;
+  using JavaArray = typename ArrayCalls<Element>::JavaArray;
 
   CopiedArray(JavaArray array, const char* name, int perPixel, ArrayUse use) noexcept
       : array(array), name(name), perPixel(perPixel), use(use) {}
 
-  // The native copy, null for an absent optional output.
+  // The native copy, null for an absent optional array.
   Element* data() noexcept { return array != nullptr ? copy.data() : nullptr; }
   unsigned char* bytes() noexcept { return reinterpret_cast<unsigned char*>(data()); }
 
   void requirePresent(JNIEnv* env, const char* function) const {
-    if (use != ArrayUse::optionalOutput) requireArray(env, array, function, name);
+    if (use == ArrayUse::input || use == ArrayUse::output) requireArray(env, array, function, name);
   }
 
-  // checkedPixelCount() keeps 3 * pixelCount within an int.
-  void requireLength(JNIEnv* env, const char* function, int pixelCount, int width,
-                     int height) const {
+  // The element counts are checked to keep perPixel * pixelCount within an
+  // int.
+  void requireLength(JNIEnv* env, const char* function, int pixelCount,
+                     const GridSize& grid) const {
     if (array != nullptr)
-      bridge::requireLength(env, array, perPixel * pixelCount, function, name, width, height);
+      bridge::requireLength(env, array, perPixel * pixelCount, function, name, grid.width,
+                            grid.height, grid.volume ? grid.depth : 0);
   }
 
   void allocate(int pixelCount) {
@@ -75,18 +100,21 @@ class CopiedArray {
   }
 
   void copyIn(JNIEnv* env) {
-    if (use != ArrayUse::input) return;
-    getElements(env, array, length, copy.data());
+    if (array == nullptr || !isInput()) return;
+    (env->*ArrayCalls<Element>::get)(array, 0, length, copy.data());
     throwIfPending(env);
   }
 
   void copyOut(JNIEnv* env) const {
-    if (use != ArrayUse::input && array != nullptr) setElements(env, array, length, copy.data());
+    if (array != nullptr && !isInput())
+      (env->*ArrayCalls<Element>::set)(array, 0, length, copy.data());
   }
 
   void release() noexcept { img::detail::BlockVector<Element>().swap(copy); }
 
  private:
+  bool isInput() const noexcept { return use == ArrayUse::input || use == ArrayUse::optionalInput; }
+
   JavaArray array;
   const char* name;
   int perPixel;
@@ -96,19 +124,19 @@ class CopiedArray {
 };
 
 // The whole JNI method around `call`, which runs the C++ entry point on the
-// arrays' copies: checks that the required arrays are present, the image
-// size (messages start with `function`) and every present array's length;
-// copies the arrays in, calls, and copies them out once the call has
-// succeeded. No C++ exception reaches the JVM: each becomes the matching Java
-// exception, pending when this returns, with no output array written and the
-// copies already freed.
-template <typename Call, typename... Arrays>
-void callWithCopies(JNIEnv* env, const char* function, int width, int height, Call&& call,
-                    Arrays&... arrays) noexcept {
+// arrays' copies: checks that the required arrays are present, the grid's
+// size (messages start with `function`; `count` checks it and returns the
+// element count) and every present array's length; copies the arrays in,
+// calls, and copies them out once the call has succeeded. No C++ exception
+// reaches the JVM: each becomes the matching Java exception, pending when
+// this returns, with no output array written and the copies already freed.
+template <typename Count, typename Call, typename... Arrays>
+void callWithCopies(JNIEnv* env, const char* function, const GridSize& grid, Count&& count,
+                    Call&& call, Arrays&... arrays) noexcept {
   try {
     (arrays.requirePresent(env, function), ...);
-    const int pixelCount = checkedPixelCount(function, width, height);
-    (arrays.requireLength(env, function, pixelCount, width, height), ...);
+    const int pixelCount = count();
+    (arrays.requireLength(env, function, pixelCount, grid), ...);
     (arrays.allocate(pixelCount), ...);
     (arrays.copyIn(env), ...);
     call();
@@ -117,6 +145,15 @@ void callWithCopies(JNIEnv* env, const char* function, int width, int height, Ca
     (arrays.release(), ...);
     translateToJava(env, function);
   }
+}
+
+// The same for packed RGB images, whose size checkedPixelCount() checks.
+template <typename Call, typename... Arrays>
+void callWithCopies(JNIEnv* env, const char* function, int width, int height, Call&& call,
+                    Arrays&... arrays) noexcept {
+  callWithCopies(
+      env, function, GridSize{width, height},
+      [=] { return checkedPixelCount(function, width, height); }, call, arrays...);
 }
 
 }  // namespace bridge

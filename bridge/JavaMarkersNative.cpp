@@ -10,51 +10,19 @@
 #include <jni.h>
 
 #include "bridge/JavaArrays.h"
-#include "bridge/JniSupport.h"
+#include "bridge/JavaGrowthControls.h"
 #include "bridge/SegmentMarkers.h"
-
-namespace {
-
-// Calls listener.progress(fraction) on the calling thread; a Java exception it
-// throws unwinds the run and stays pending for the caller.
-ProgressCallback listenerCallback(JNIEnv* env, jobject listener) {
-  if (listener == nullptr) return ProgressCallback();
-  jclass type = env->GetObjectClass(listener);
-  const jmethodID progress = env->GetMethodID(type, "progress", "(D)Z");
-  env->DeleteLocalRef(type);
-  if (progress == nullptr) throw bridge::JavaExceptionPending{};
-  return [env, listener, progress](double fraction) {
-    const jboolean goOn =
-        env->CallBooleanMethod(listener, progress, static_cast<jdouble>(fraction));
-    bridge::throwIfPending(env);
-    return goOn == JNI_TRUE;
-  };
-}
-
-// The name of the Java entry point that called, such as "segment()", read
-// without allocating so that it can name any failure; a name that does not
-// fit keeps the default.
-struct FunctionName {
-  char text[32] = "segmentMarkers()";
-
-  FunctionName(JNIEnv* env, jstring name) {
-    const jsize bytes = env->GetStringUTFLength(name);
-    if (bytes >= static_cast<jsize>(sizeof text)) return;
-    env->GetStringUTFRegion(name, 0, env->GetStringLength(name), text);
-    text[bytes] = '\0';
-  }
-};
-
-}  // namespace
 
 extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_segmentMarkersNative(
     JNIEnv* env, jclass, jstring javaFunction, jbyteArray image, jintArray markers,
     jintArray labels, jbyteArray meanColours, jint width, jint height, jint mode,
-    jboolean boundaries, jobject listener) {
-  const FunctionName function(env, javaFunction);
+    jboolean boundaries, jint connectivity, jbyteArray mask, jboolean limited, jdouble limit,
+    jobject listener) {
+  const bridge::FunctionName function(env, javaFunction, "segmentMarkers()");
   using bridge::ArrayUse;
   bridge::CopiedArray<jbyte> rgb(image, "image", 3, ArrayUse::input);
   bridge::CopiedArray<jint> marks(markers, "markers", 1, ArrayUse::input);
+  bridge::CopiedArray<jbyte> inside(mask, "mask", 1, ArrayUse::optionalInput);
   bridge::CopiedArray<jint> regions(labels, "labels", 1, ArrayUse::output);
   bridge::CopiedArray<jbyte> colours(meanColours, "meanColours", 3, ArrayUse::optionalOutput);
   bridge::callWithCopies(
@@ -62,13 +30,13 @@ extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_seg
       [&] {
         MarkerOptions options;
         options.mode = mode;
-        options.boundaries = boundaries == JNI_TRUE;
-        options.progress = listenerCallback(env, listener);
+        bridge::setGrowthControls(options, env, boundaries, connectivity, inside.bytes(), limited,
+                                  limit, listener);
         options.meanColours = colours.bytes();
         // jint has int's size everywhere but is long on Windows.
         static_assert(sizeof(jint) == sizeof(int), "jint is a 32-bit int");
         segmentMarkers(rgb.bytes(), reinterpret_cast<const int*>(marks.data()),
                        reinterpret_cast<int*>(regions.data()), width, height, options);
       },
-      rgb, marks, regions, colours);
+      rgb, marks, inside, regions, colours);
 }

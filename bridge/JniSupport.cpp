@@ -30,13 +30,15 @@ void requireArray(JNIEnv* env, jarray array, const char* function, const char* n
 }
 
 void requireLength(JNIEnv* env, jarray array, int needed, const char* function, const char* name,
-                   int width, int height) {
+                   int width, int height, int depth) {
   const jsize length = env->GetArrayLength(array);
   if (length >= needed) return;
+  const std::string grid =
+      std::to_string(width) + " x " + std::to_string(height) +
+      (depth > 0 ? " x " + std::to_string(depth) + " volume" : std::string(" image"));
   throwJava(env, "java/lang/IllegalArgumentException",
             (std::string(function) + ": " + name + " has length " + std::to_string(length) +
-             ", a " + std::to_string(width) + " x " + std::to_string(height) + " image needs " +
-             std::to_string(needed))
+             ", a " + grid + " needs " + std::to_string(needed))
                 .c_str());
   throw JavaExceptionPending{};
 }

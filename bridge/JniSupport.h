@@ -29,9 +29,9 @@ void requireArray(JNIEnv* env, jarray array, const char* function, const char* n
 
 // Throws IllegalArgumentException through JavaExceptionPending if `array` is
 // shorter than `needed`; the message names the array, its length, the image
-// size and what that size needs.
+// size (a volume's if depth is above 0) and what that size needs.
 void requireLength(JNIEnv* env, jarray array, int needed, const char* function, const char* name,
-                   int width, int height);
+                   int width, int height, int depth = 0);
 
 // Call inside a catch (...) block: leaves the Java exception that matches the
 // C++ exception being handled pending. std::invalid_argument becomes

@@ -20,8 +20,19 @@
 #include "engine/PixelTraits.h"
 #include "engine/ProgressReport.h"
 #include "engine/Region.h"
+#include "engine/VolumeNeighbourhood.h"
 
 namespace srg {
+
+// The grid a run grows over: width x height x depth pixels, and the
+// connectivity of a volume run (VolumeNeighbourhood); a 2D run with the
+// default 8-neighbours ignores depth and connectivity.
+struct GridShape {
+  int width;
+  int height;
+  int depth;
+  int connectivity;
+};
 
 // The growing loop over one run's state. Values are read from the engine's
 // image, and a pixel's label is all its state. Pixels that join a region are
@@ -34,23 +45,31 @@ namespace srg {
 // queue holds the keys' bit patterns as integers (Key), and in nearest-value
 // mode a pixel whose labelled neighbours all belong to one region joins it
 // without measuring them.
-template <typename T, bool Ordinary, typename LabelInt>
+//
+// Grid is Neighbourhood (the 8-neighbours of a 2D grid) or
+// VolumeNeighbourhood (6, 18 or 26 neighbours; with depth 1 and 6 the
+// 4-neighbours of a 2D grid). Limited: a pixel is queued only if its key, the
+// distance rounded to double, is at most `limit`; otherwise it stays
+// unassigned, so that a later neighbour may queue it against another mean.
+template <typename T, bool Ordinary, typename LabelInt, typename Grid = Neighbourhood,
+          bool Limited = false>
 class Growing {
  public:
   // The queue's key type (see PixelQueue).
   using Key = std::conditional_t<Ordinary, std::uint64_t, double>;
 
-  Growing(const T* values, LabelInt* labels, int width, int height, Region<T>* regions,
-          bool markBoundaries, img::detail::BlockVector<std::uint32_t>* joined)
+  Growing(const T* values, LabelInt* labels, const GridShape& shape, Region<T>* regions,
+          bool markBoundaries, img::detail::BlockVector<std::uint32_t>* joined, double limit = 0)
       : values(values),
         labels(labels),
-        width(width),
-        neighbourhood(width, height),
-        everyDirection(width >= 2 && height >= 2),
+        width(shape.width),
+        neighbourhood(gridOf(shape)),
+        everyDirection(shape.width >= 2 && shape.height >= 2),
         regions(regions),
         markBoundaries(markBoundaries),
         trustOneLabel(markBoundaries || Ordinary),
-        joined(joined) {}
+        joined(joined),
+        limit(limit) {}
 
   // Queues every never-queued neighbour of the seeded pixel p against the
   // mean of its region.
@@ -66,21 +85,33 @@ class Growing {
       const std::uint32_t p = queue.pop();
       progress.onTaken(++taken);
       if (!queue.empty()) {
-        for (const void* line : neighbourhoodLines(queue.top()))
-          __builtin_prefetch(line);
+        const std::uint32_t next = queue.top();
+        for (int i = 0; i < neighbourRowCount(); ++i) {
+          for (const void* line : rowLines(next, neighbourRow(i)))
+            __builtin_prefetch(line);
+        }
       }
       const int k = positionClass(p);
-      if (everyDirection) {
-        withClassNeighbours(k, width, [this, p](const auto& around) { this->take(p, around); });
-      } else {
-        take(p, neighbourhood.offsets(k));
+      if constexpr (std::is_same_v<Grid, Neighbourhood>) {
+        if (everyDirection) {
+          withClassNeighbours(k, width, [this, p](const auto& around) { this->take(p, around); });
+          continue;
+        }
       }
+      take(p, neighbourhood.offsets(k));
     }
     progress.finish();
   }
 
  private:
   static constexpr int mixedLabels = INT_MIN;
+
+  static Grid gridOf(const GridShape& shape) {
+    if constexpr (std::is_same_v<Grid, Neighbourhood>)
+      return Neighbourhood(shape.width, shape.height);
+    else
+      return VolumeNeighbourhood(shape.width, shape.height, shape.depth, shape.connectivity);
+  }
 
   int positionClass(std::uint32_t p) const { return neighbourhood.classOfIndex(p); }
 
@@ -108,8 +139,16 @@ class Growing {
     for (int k = 0; k < around.count; ++k) {
       const std::uint32_t n = p + around[k];
       if (labels[n] != unassigned) continue;
-      labels[n] = static_cast<LabelInt>(queued);
-      queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(values[n], mean))), n);
+      if constexpr (Limited) {
+        // A pixel left out stays unassigned, for a later neighbour to try.
+        const double key = static_cast<double>(PixelTraits<T>::distance(values[n], mean));
+        if (!(key <= limit)) continue;
+        labels[n] = static_cast<LabelInt>(queued);
+        queue.push(keyOf(key), n);
+      } else {
+        labels[n] = static_cast<LabelInt>(queued);
+        queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(values[n], mean))), n);
+      }
     }
   }
 
@@ -156,10 +195,10 @@ class Growing {
   // three values span at most two cache lines (they are at most 72 bytes,
   // each starting at a multiple of 4 or 8), reached by the first byte of the
   // left one and the last byte of the right one; one more line holds the
-  // row's labels. Only addresses are computed; a prefetch never faults. The
-  // prefetches themselves stay in grow: g++ deems a function that does
-  // nothing but prefetch free of effects and drops the calls to it.
-  std::array<const void*, 9> neighbourhoodLines(std::uint32_t p) const {
+  // row's labels. Only addresses are computed here; a prefetch never faults.
+  // The prefetches themselves stay in grow: g++ takes a function that does
+  // nothing but prefetch for one without effects and drops the calls to it.
+  std::array<const void*, 3> rowLines(std::uint32_t p, std::ptrdiff_t row) const {
     const auto at = [p](const void* base, std::ptrdiff_t offset, std::size_t size,
                         std::size_t byte) {
       const std::uintptr_t address =
@@ -167,21 +206,30 @@ class Growing {
           static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(size)) + byte;
       return reinterpret_cast<const void*>(address);
     };
-    std::array<const void*, 9> lines{};
-    std::size_t i = 0;
-    for (const std::ptrdiff_t row : {-static_cast<std::ptrdiff_t>(width), std::ptrdiff_t{0},
-                                     static_cast<std::ptrdiff_t>(width)}) {
-      lines[i++] = at(labels, row - 1, sizeof(LabelInt), 0);
-      lines[i++] = at(values, row - 1, sizeof(T), 0);
-      lines[i++] = at(values, row + 1, sizeof(T), sizeof(T) - 1);
+    return {at(labels, row - 1, sizeof(LabelInt), 0), at(values, row - 1, sizeof(T), 0),
+            at(values, row + 1, sizeof(T), sizeof(T) - 1)};
+  }
+
+  // The rows that hold a pixel's neighbours, as offsets from its own row.
+  int neighbourRowCount() const {
+    if constexpr (std::is_same_v<Grid, Neighbourhood>) {
+      return 3;
+    } else {
+      return neighbourhood.rowCount();
     }
-    return lines;
+  }
+  std::ptrdiff_t neighbourRow(int i) const {
+    if constexpr (std::is_same_v<Grid, Neighbourhood>) {
+      return (i - 1) * static_cast<std::ptrdiff_t>(width);
+    } else {
+      return neighbourhood.rowOffset(i);
+    }
   }
 
   const T* values;
   LabelInt* labels;
   int width;
-  Neighbourhood neighbourhood;
+  Grid neighbourhood;
   // Grids narrower or lower than 2 leave out some of a class's directions, so
   // they take the table; all others know their lists when compiled.
   bool everyDirection;
@@ -189,6 +237,7 @@ class Growing {
   bool markBoundaries;
   bool trustOneLabel;
   img::detail::BlockVector<std::uint32_t>* joined;
+  double limit;
   // A key as the queue holds it. Adding +0.0 turns -0.0 into +0.0 and leaves
   // every other key as it is; the two compare equal either way.
   static Key keyOf(double d) {

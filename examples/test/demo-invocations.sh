@@ -65,6 +65,32 @@ png_header() {
   printf "$bytes" >"$1"
 }
 
+# png16 FILE WIDTH VALUE...: a 16-bit grey PNG, the values (0 to 65535) given
+# row by row from the top; its data is one stored (uncompressed) zlib block.
+png16() {
+  local file=$1 width=$2 value i a=1 b=0 byte
+  shift 2
+  local values=("$@") height=$(($# / width)) raw=() escapes=''
+  for ((i = 0; i < ${#values[@]}; i++)); do
+    ((i % width == 0)) && raw+=(0) # each row starts with filter type 0
+    value=${values[i]}
+    raw+=($((value >> 8)) $((value & 255)))
+  done
+  for byte in "${raw[@]}"; do
+    a=$(((a + byte) % 65521))
+    b=$(((b + a) % 65521))
+    escapes+=$(printf '\\x%02x' "$byte")
+  done
+  local n=${#raw[@]}
+  local data="\\x78\\x01\\x01$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((n & 255)) \
+    $((n >> 8)) $((~n & 255)) $((~n >> 8 & 255)))$escapes$(be32 $((b << 16 | a)))"
+  local bytes='\x89PNG\r\n\x1a\n'
+  bytes+=$(png_chunk IHDR "$(be32 "$width")$(be32 "$height")\\x10\\x00\\x00\\x00\\x00")
+  bytes+=$(png_chunk IDAT "$data")
+  bytes+=$(png_chunk IEND '')
+  printf "$bytes" >"$file"
+}
+
 # u32 FILE OFFSET: the little-endian 32-bit value at OFFSET.
 u32() {
   od -An -tu4 -j"$2" -N4 "$1" | tr -d ' '
@@ -103,6 +129,10 @@ bmp soft-strokes.bmp 13 $(for i in $(seq 10); do printf 'ff0000 0000ff '; done) 
   $(for i in $(seq 25); do printf '000000 '; done)
 bmp dark-background.bmp 2 080808 ff0000 080808 080808
 printf 'not a picture' >text.bmp
+# A 16-bit grey row: six pixels at 1000 and two at 1040, too close for 8 bits
+# to tell apart; red seeds the left end, blue the right.
+png16 sixteen.png 8 1000 1000 1000 1000 1000 1000 1040 1040
+bmp sixteen-seeds.bmp 8 ff0000 000000 000000 000000 000000 000000 000000 0000ff
 png_header large.png 5000 5000
 png_header large-seeds.png 5000 5000
 png_header huge.png 20000 20000
@@ -148,6 +178,8 @@ expect_refused() {
 }
 
 expect_refused "IMAGE alone" "expected IMAGE and SEEDS together, or neither" picture.bmp
+expect_refused "--volume with pictures" \
+  "--volume segments the built-in volume and takes no IMAGE or SEEDS" --volume picture.bmp both.bmp
 expect_refused "too many arguments" "got 4 arguments" picture.bmp both.bmp luv extra
 expect_refused "unknown option" "unknown option --fast" --fast
 expect_refused "-o without a name" "-o needs a file name" -o
@@ -236,6 +268,46 @@ if [ -s folder/out.bmp ]; then
     [ "$actual" = "$expected" ] ||
       fail "three colours" "pixel ($x, $y) is $actual, expected $expected"
   done
+fi
+
+# red_over_blue FILE X Y: true if the pixel's red channel exceeds its blue.
+red_over_blue() {
+  local pixel
+  pixel=$(bmp_pixel "$1" "$2" "$3")
+  [ $((16#${pixel:0:2})) -gt $((16#${pixel:4:2})) ]
+}
+
+# The 16-bit path: the boundary lies where the 16-bit values change, between
+# pixels 5 and 6 (8 bits would see one value and split the row in the middle).
+expect_written "16-bit grey PNG" folder/sixteen.bmp sixteen.png sixteen-seeds.bmp
+grep -qF "(16-bit grey)" stdout || fail "16-bit grey PNG" "stdout: $(cat stdout)"
+if [ -s folder/sixteen.bmp ]; then
+  for x in 1 2 3 4; do
+    red_over_blue folder/sixteen.bmp "$x" 0 ||
+      fail "16-bit grey PNG" "pixel ($x, 0) is $(bmp_pixel folder/sixteen.bmp "$x" 0), not red"
+  done
+  ! red_over_blue folder/sixteen.bmp 7 0 ||
+    fail "16-bit grey PNG" "pixel (7, 0) is $(bmp_pixel folder/sixteen.bmp 7 0), not blue"
+fi
+
+# The volume: 12 slices of 48 x 48, four to a row with 2-pixel gaps. Blob 1's
+# centre (14, 14) in slice 4 is tinted red, blob 2's (34, 16) in slice 7
+# green; the background stays grey, the gaps black.
+expect_written "volume montage" folder/volume.bmp --volume
+grep -qF "Volume:  48 x 48 x 12" stdout || fail "volume montage" "stdout: $(cat stdout)"
+if [ -s folder/volume.bmp ]; then
+  [ "$(bmp_size folder/volume.bmp)" = "198 x 148" ] ||
+    fail "volume montage" "output is $(bmp_size folder/volume.bmp), expected 198 x 148"
+  pixel=$(bmp_pixel folder/volume.bmp 14 64)
+  [ $((16#${pixel:0:2})) -gt $((16#${pixel:2:2} + 40)) ] ||
+    fail "volume montage" "blob 1 centre is $pixel, not red"
+  pixel=$(bmp_pixel folder/volume.bmp 184 66)
+  [ $((16#${pixel:2:2})) -gt $((16#${pixel:0:2} + 40)) ] ||
+    fail "volume montage" "blob 2 centre is $pixel, not green"
+  pixel=$(bmp_pixel folder/volume.bmp 40 40)
+  [ "${pixel:0:2}" = "${pixel:2:2}" ] && [ "${pixel:2:2}" = "${pixel:4:2}" ] ||
+    fail "volume montage" "background (40, 40) is $pixel, not grey"
+  [ "$(bmp_pixel folder/volume.bmp 48 10)" = 000000 ] || fail "volume montage" "gap is not black"
 fi
 
 # expect_usage NAME ARGS...: --help or -h anywhere prints the usage alone.

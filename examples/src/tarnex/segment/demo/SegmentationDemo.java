@@ -32,7 +32,10 @@ import tarnex.segment.algorithm.SrgSegmenter;
  * of its own (see {@link SeedPicture}). Every argument and file is checked before any work, the
  * pictures' sizes from their headers before they are decoded; each problem is reported in one line
  * and ends the program with status 1. The result replaces its file only once it is complete, and
- * never an input. On a terminal, a run that lasts over half a second shows its progress.
+ * never an input. On a terminal, a run that lasts over half a second shows its progress. A 16-bit
+ * grey picture (a PNG of 16-bit grey decodes to one) is segmented through the 16-bit path, its
+ * values as they stand. With {@code --volume} it segments a built-in synthetic 16-bit volume
+ * instead and writes a montage of its slices with the regions tinted.
  */
 public final class SegmentationDemo {
   private static final String DEFAULT_OUTPUT = "segmentation.png";
@@ -66,6 +69,8 @@ public final class SegmentationDemo {
     /** The user's pictures, both null for the sample scene. */
     String imagePath;
     String seedsPath;
+    /** The built-in volume instead of a picture. */
+    boolean volume;
   }
 
   /** True when any argument is -h or --help, wherever it stands. */
@@ -90,6 +95,15 @@ public final class SegmentationDemo {
   private static void run(String[] args) throws DemoError {
     Job job = new Job();
     parseOptions(args, job);
+    if (job.volume) {
+      if (job.imagePath != null) {
+        throw new DemoError(
+            "--volume segments the built-in volume and takes no IMAGE or SEEDS" + SEE_HELP);
+      }
+      checkOutput(job);
+      segmentVolumeAndWrite(job);
+      return;
+    }
     if (job.imagePath == null) {
       checkOutput(job);
       job.need = new MemoryNeed(new PictureSize(SampleScene.WIDTH, SampleScene.HEIGHT), job.mode);
@@ -113,24 +127,58 @@ public final class SegmentationDemo {
     }
     int width = job.picture.getWidth();
     int height = job.picture.getHeight();
-    byte[] image = RgbPacking.pack(job.picture);
+    int[] markers = job.seeds.markers();
+    boolean sixteenBit = job.picture.getType() == BufferedImage.TYPE_USHORT_GRAY;
     long start = System.nanoTime();
-    Segmentation labels = segment(image, job.seeds.markers(), width, height, job.mode);
+    Segmentation labels;
+    if (sixteenBit) {
+      labels = segment(options -> SrgSegmenter.segment(job.picture, markers, options));
+    } else {
+      byte[] image = RgbPacking.pack(job.picture);
+      labels = segment(options
+          -> SrgSegmenter.segment(
+              image, markers, width, height, options.withMode(Mode.of(job.mode))));
+    }
     long elapsed = System.nanoTime() - start;
 
     write(Overlay.draw(job.picture, labels, job.seeds), job);
     System.out.printf("Image:   %d x %d, %s%n", width, height, job.source);
     System.out.println("Seeds:   " + SeedChecks.colourNames(job.seeds));
-    System.out.printf(
-        Locale.ROOT, "Segment: %.1f ms (mode %s)%n", elapsed / 1e6, modeName(job.mode));
+    System.out.printf(Locale.ROOT, "Segment: %.1f ms (%s)%n", elapsed / 1e6,
+        sixteenBit ? "16-bit grey" : "mode " + modeName(job.mode));
     System.out.println("Output:  " + job.output);
   }
 
-  /** Takes -o, IMAGE, SEEDS and MODE into the job. */
+  /** Segments the built-in volume and writes the montage of its slices. */
+  private static void segmentVolumeAndWrite(Job job) throws DemoError {
+    int width = SampleVolume.WIDTH;
+    int height = SampleVolume.HEIGHT;
+    int depth = SampleVolume.DEPTH;
+    short[] voxels = SampleVolume.voxels();
+    int[] markers = SampleVolume.markers();
+    long start = System.nanoTime();
+    Segmentation labels = segment(
+        options -> SrgSegmenter.segmentGreyVolume(voxels, markers, width, height, depth, options));
+    long elapsed = System.nanoTime() - start;
+
+    write(VolumeMontage.draw(
+              voxels, labels.labels(), width, height, depth, SampleVolume.BACKGROUND_GROUP),
+        job);
+    System.out.printf(
+        "Volume:  %d x %d x %d, built-in synthetic 16-bit volume%n", width, height, depth);
+    System.out.println("Seeds:   3 blobs (tinted) and the background (grey)");
+    System.out.printf(Locale.ROOT, "Segment: %.1f ms (26 neighbours)%n", elapsed / 1e6);
+    System.out.printf(
+        "Output:  %s (%d slices, %d to a row)%n", job.output, depth, VolumeMontage.COLUMNS);
+  }
+
+  /** Takes -o, --volume, IMAGE, SEEDS and MODE into the job. */
   private static void parseOptions(String[] args, Job job) throws DemoError {
     List<String> operands = new ArrayList<>();
     for (int i = 0; i < args.length; i++) {
-      if (args[i].equals("-o")) {
+      if (args[i].equals("--volume")) {
+        job.volume = true;
+      } else if (args[i].equals("-o")) {
         if (++i == args.length) {
           throw new DemoError("-o needs a file name" + SEE_HELP);
         }
@@ -186,14 +234,17 @@ public final class SegmentationDemo {
     job.seeds = SeedChecks.read(read(new File(job.seedsPath), seedsName), seedsName);
   }
 
-  /** The labels of the pixels: k for the region of group k. */
-  private static Segmentation segment(byte[] image, int[] markers, int width, int height, int mode)
-      throws DemoError {
+  /** One segmentation call, given the demo's options. */
+  private interface Segmenting {
+    Segmentation run(SegmentOptions options);
+  }
+
+  /** The labels of the pixels or voxels: k for the region of group k. */
+  private static Segmentation segment(Segmenting call) throws DemoError {
     ProgressLine progress = ProgressLine.onTerminal();
-    SegmentOptions options =
-        SegmentOptions.defaults().withMode(Mode.of(mode)).withProgressListener(progress);
+    SegmentOptions options = SegmentOptions.defaults().withProgressListener(progress);
     try {
-      return SrgSegmenter.segment(image, markers, width, height, options);
+      return call.run(options);
     } catch (UnsatisfiedLinkError e) {
       throw new DemoError(e.getMessage());
     } finally {

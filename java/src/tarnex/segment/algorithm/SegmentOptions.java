@@ -4,14 +4,42 @@
 package tarnex.segment.algorithm;
 
 import java.util.Objects;
+import java.util.OptionalDouble;
 
 /**
  * How a segmentation with seed markers runs: the colour mode, whether boundary lines are drawn, a
- * progress listener, and whether region mean colours are returned.
+ * progress listener, whether region means are returned, and the growth controls: the
+ * connectivity, a mask and a growth limit.
+ *
+ * <p>The growth controls, for every entry with markers:
+ *
+ * <ul>
+ *   <li><b>2D connectivity.</b> 8 (default): today's neighbour order, unchanged. 4: the neighbours
+ *       N, W, E, S in that order, leaving out what lies outside.
+ *   <li><b>Volumes.</b> A volume is w &times; h &times; d voxels, voxel (x, y, z) at index (z
+ *       &middot; h + y) &middot; w + x; markers, labels and masks are indexed the same way.
+ *       Connectivity 26 (default), 18 or 6: the offsets (dz, dy, dx) in {&minus;1, 0, 1}&sup3;
+ *       other than (0, 0, 0) with |dz| + |dy| + |dx| &le; 3, &le; 2 or &le; 1, visited in
+ *       lexicographic order of (dz, dy, dx) (the slice before first, row by row, left to right),
+ *       leaving out what lies outside. Everything else &mdash; the running mean, one queue keyed by
+ *       distance to the mean, the queue's exact binary-heap steps and ties, regions filling the
+ *       queue in group order from their seeds in index order, nearest-value and boundary modes
+ *       &mdash; is the 2D engine's. A volume of depth 1 is not the 2D entry (its 26-neighbour
+ *       order differs from the 2D order on the bottom row).
+ *   <li><b>Mask.</b> A byte per pixel or voxel, 0 = outside: an outside pixel is never queued and
+ *       ends unreached (label 0); a seed on an outside pixel is refused with {@code
+ *       IllegalArgumentException} naming its index.
+ *   <li><b>Growth limit.</b> With a limit t given (a double &ge; 0; NaN and negatives refused), a
+ *       pixel is queued only if its key (the distance rounded to double, as queued today) is &le;
+ *       t; otherwise it stays never-queued, so a later neighbour whose region's mean has moved
+ *       closer may queue it. Pixels never queued end unreached. Without a limit, everything is as
+ *       today.
+ * </ul>
  *
  * <p>Options are immutable; each {@code with} method returns a copy with one setting changed. The
  * {@linkplain #defaults() defaults} match {@link SrgSegmenter#segment(byte[], byte[], byte[], int,
- * int, int)} in L*u*v* mode: L*u*v* distances, no boundary lines, no listener, no mean colours.
+ * int, int)} in L*u*v* mode: L*u*v* distances, no boundary lines, no listener, no mean colours,
+ * the default connectivity (8 for images, 26 for volumes), no mask and no growth limit.
  *
  * <pre>{@code
  * SegmentOptions options = SegmentOptions.defaults()
@@ -21,26 +49,45 @@ import java.util.Objects;
  *     .withProgressListener(fraction -> !userCancelled.get());
  * Segmentation result = SrgSegmenter.segment(picture, markers, options);
  * int[] labels = result.labels(); // k: group k, Segmentation.UNREACHED, Segmentation.BOUNDARY
+ *
+ * SegmentOptions volumeOptions = SegmentOptions.defaults()
+ *     .withConnectivity(6)
+ *     .withMask(inside)          // one byte per voxel, 0 outside
+ *     .withGrowthLimit(500.0);   // distance to the region's mean, in grey levels
+ * Segmentation cells = SrgSegmenter.segmentGreyVolume(stack, seeds, 512, 512, 64, volumeOptions);
  * }</pre>
  */
 public final class SegmentOptions {
-  private static final SegmentOptions DEFAULTS = new SegmentOptions(Mode.LUV, false, null, false);
+  private static final SegmentOptions DEFAULTS = new SegmentOptions();
 
-  private final Mode mode;
-  private final boolean boundaries;
-  private final ProgressListener progressListener;
-  private final boolean meanColours;
+  private Mode mode = Mode.LUV;
+  private boolean boundaries;
+  private ProgressListener progressListener;
+  private boolean meanColours;
+  private int connectivity;
+  private byte[] mask;
+  private boolean limited;
+  private double growthLimit;
 
-  private SegmentOptions(
-      Mode mode, boolean boundaries, ProgressListener progressListener, boolean meanColours) {
-    this.mode = mode;
-    this.boundaries = boundaries;
-    this.progressListener = progressListener;
-    this.meanColours = meanColours;
+  private SegmentOptions() {}
+
+  /** A copy of these options, for a {@code with} method to change one setting of. */
+  private SegmentOptions copy() {
+    SegmentOptions copy = new SegmentOptions();
+    copy.mode = mode;
+    copy.boundaries = boundaries;
+    copy.progressListener = progressListener;
+    copy.meanColours = meanColours;
+    copy.connectivity = connectivity;
+    copy.mask = mask;
+    copy.limited = limited;
+    copy.growthLimit = growthLimit;
+    return copy;
   }
 
   /**
-   * The default options: L*u*v*, no boundary lines, no listener, no mean colours.
+   * The default options: L*u*v*, no boundary lines, no listener, no mean colours, the default
+   * connectivity, no mask, no growth limit.
    *
    * @return the default options
    */
@@ -78,7 +125,9 @@ public final class SegmentOptions {
   }
 
   /**
-   * Whether the calls that return a {@link Segmentation} also return each region's mean colour.
+   * Whether the calls that return a {@link Segmentation} also return each region's mean colour:
+   * packed RGB for colour images ({@link Segmentation#meanColours()}), the engine's float mean for
+   * grey images and volumes ({@link Segmentation#meanValues()}).
    *
    * @return {@code true} if mean colours are returned
    */
@@ -95,7 +144,9 @@ public final class SegmentOptions {
    */
   public SegmentOptions withMode(Mode mode) {
     Objects.requireNonNull(mode, "mode");
-    return new SegmentOptions(mode, boundaries, progressListener, meanColours);
+    SegmentOptions copy = copy();
+    copy.mode = mode;
+    return copy;
   }
 
   /**
@@ -105,7 +156,9 @@ public final class SegmentOptions {
    * @return the changed copy
    */
   public SegmentOptions withBoundaries(boolean boundaries) {
-    return new SegmentOptions(mode, boundaries, progressListener, meanColours);
+    SegmentOptions copy = copy();
+    copy.boundaries = boundaries;
+    return copy;
   }
 
   /**
@@ -115,7 +168,9 @@ public final class SegmentOptions {
    * @return the changed copy
    */
   public SegmentOptions withProgressListener(ProgressListener progressListener) {
-    return new SegmentOptions(mode, boundaries, progressListener, meanColours);
+    SegmentOptions copy = copy();
+    copy.progressListener = progressListener;
+    return copy;
   }
 
   /**
@@ -125,12 +180,116 @@ public final class SegmentOptions {
    * @return the changed copy
    */
   public SegmentOptions withMeanColours(boolean meanColours) {
-    return new SegmentOptions(mode, boundaries, progressListener, meanColours);
+    SegmentOptions copy = copy();
+    copy.meanColours = meanColours;
+    return copy;
+  }
+
+  /**
+   * The neighbourhood that regions grow over.
+   *
+   * @return 4 or 8 for images, 6, 18 or 26 for volumes, or 0 for the default (8 and 26)
+   */
+  public int connectivity() {
+    return connectivity;
+  }
+
+  /**
+   * A copy with another connectivity: for images 8 (the default) or 4, for volumes 26 (the
+   * default), 18 or 6; 0 asks for the default. A call refuses a connectivity that its grid does
+   * not take (4 or 8 for a volume, 6, 18 or 26 for an image) with an {@link
+   * IllegalArgumentException}.
+   *
+   * @param connectivity 0, 4, 6, 8, 18 or 26
+   * @return the changed copy
+   * @throws IllegalArgumentException for any other number
+   */
+  public SegmentOptions withConnectivity(int connectivity) {
+    int c = connectivity;
+    if (c != 0 && c != 4 && c != 6 && c != 8 && c != 18 && c != 26) {
+      throw new IllegalArgumentException("withConnectivity(): connectivity " + c
+          + " is none of 4 and 8 (images), 6, 18 and 26 (volumes) and 0 (the default)");
+    }
+    SegmentOptions copy = copy();
+    copy.connectivity = connectivity;
+    return copy;
+  }
+
+  /**
+   * The mask: one byte per pixel or voxel, indexed as the markers, 0 for outside.
+   *
+   * @return the caller's array itself, or null for none
+   */
+  public byte[] mask() {
+    return mask;
+  }
+
+  /**
+   * A copy with another mask. A pixel or voxel whose byte is 0 lies outside: it is never queued
+   * and ends unreached ({@link Segmentation#UNREACHED}); a marker on it is refused with an {@link
+   * IllegalArgumentException} that names its index. The array is not copied here: each call reads
+   * it as it is then. A call refuses a mask shorter than its pixel or voxel count.
+   *
+   * @param mask at least one byte per pixel or voxel of the grids it is used with, or null for no
+   *     mask
+   * @return the changed copy
+   */
+  public SegmentOptions withMask(byte[] mask) {
+    SegmentOptions copy = copy();
+    copy.mask = mask;
+    return copy;
+  }
+
+  /**
+   * The growth limit: a pixel is queued only while its distance to the mean of the region reaching
+   * it is at most this.
+   *
+   * @return the limit, or empty for none
+   */
+  public OptionalDouble growthLimit() {
+    return limited ? OptionalDouble.of(growthLimit) : OptionalDouble.empty();
+  }
+
+  /**
+   * A copy with a growth limit t: a pixel is queued only if its key (the distance to the region's
+   * mean, rounded to double, as queued without a limit) is at most t; otherwise it stays
+   * never-queued, so a later neighbour whose region's mean has moved closer may queue it. Pixels
+   * never queued end unreached ({@link Segmentation#UNREACHED}). Distances are those of the mode:
+   * the absolute difference for grey values, the sum of squared channel differences (without a
+   * square root) for colours.
+   *
+   * @param limit a number of at least 0 (positive infinity queues everything, as no limit does)
+   * @return the changed copy
+   * @throws IllegalArgumentException if {@code limit} is NaN or below 0
+   */
+  public SegmentOptions withGrowthLimit(double limit) {
+    if (!(limit >= 0)) {
+      throw new IllegalArgumentException(
+          "withGrowthLimit(): the growth limit must be a number of at least 0, got " + limit);
+    }
+    SegmentOptions copy = copy();
+    copy.limited = true;
+    copy.growthLimit = limit;
+    return copy;
+  }
+
+  /**
+   * A copy without a growth limit, as the defaults.
+   *
+   * @return the changed copy
+   */
+  public SegmentOptions withoutGrowthLimit() {
+    SegmentOptions copy = copy();
+    copy.limited = false;
+    copy.growthLimit = 0;
+    return copy;
   }
 
   @Override
   public String toString() {
-    return "SegmentOptions[mode=" + mode + ", boundaries=" + boundaries
-        + ", progressListener=" + progressListener + ", meanColours=" + meanColours + "]";
+    return "SegmentOptions[mode=" + mode + ", boundaries=" + boundaries + ", progressListener="
+        + progressListener + ", meanColours=" + meanColours + ", connectivity=" + connectivity
+        + ", mask=" + (mask == null ? "none" : mask.length + " bytes")
+        + ", growthLimit=" + (limited ? Double.toString(growthLimit) : "none") + "]";
   }
 }

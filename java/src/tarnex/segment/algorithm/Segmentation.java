@@ -4,15 +4,18 @@
 package tarnex.segment.algorithm;
 
 /**
- * The result of a segmentation with seed markers: one label per pixel and, if asked for, each
- * pixel's region mean colour. Arrays are row-major, pixel (x, y) at index {@code y * width + x}.
+ * The result of a segmentation with seed markers: one label per pixel or voxel and, if asked for,
+ * each pixel's region mean: packed RGB for a colour image, the engine's float mean for a grey image
+ * or volume. Arrays are row-major, pixel (x, y) at index {@code y * width + x}, voxel (x, y, z) of
+ * a volume at index {@code (z * height + y) * width + x}; an image has depth 1.
  *
  * <p>The accessors return the arrays themselves, not copies; they belong to the caller.
  */
 public final class Segmentation {
   /**
-   * The label of a pixel that no region reached: every pixel when no marker is set, otherwise none,
-   * since every pixel of the grid is reached from any seed. (The byte form {@link
+   * The label of a pixel that no region reached: every pixel when no marker is set; otherwise only
+   * pixels that a mask or growth limit keeps from the seeds, since without them every pixel of the
+   * grid is reached from any seed. (The byte form {@link
    * SrgSegmenter#segment(byte[], byte[], byte[], int, int, int)} writes -1 instead.)
    */
   public static final int UNREACHED = 0;
@@ -25,14 +28,23 @@ public final class Segmentation {
 
   private final int width;
   private final int height;
+  private final int depth;
   private final int[] labels;
   private final byte[] meanColours;
+  private final float[] meanValues;
 
   Segmentation(int width, int height, int[] labels, byte[] meanColours) {
+    this(width, height, 1, labels, meanColours, null);
+  }
+
+  Segmentation(
+      int width, int height, int depth, int[] labels, byte[] meanColours, float[] meanValues) {
     this.width = width;
     this.height = height;
+    this.depth = depth;
     this.labels = labels;
     this.meanColours = meanColours;
+    this.meanValues = meanValues;
   }
 
   /**
@@ -54,7 +66,17 @@ public final class Segmentation {
   }
 
   /**
-   * The labels, {@code width * height} of them: k for a pixel in the region of seed group k,
+   * Number of slices: 1 for an image, the depth for a volume.
+   *
+   * @return the depth
+   */
+  public int depth() {
+    return depth;
+  }
+
+  /**
+   * The labels, {@code width * height * depth} of them: k for a pixel in the region of seed group
+   * k,
    * {@link #UNREACHED} for a pixel no region reached, {@link #BOUNDARY} for a boundary pixel.
    *
    * @return the label array
@@ -65,11 +87,24 @@ public final class Segmentation {
 
   /**
    * Each pixel's region mean colour as packed RGB, {@code 3 * width * height} bytes, black for a
-   * pixel in no region; null unless {@link SegmentOptions#withMeanColours(boolean)} asked for it.
+   * pixel in no region; null unless {@link SegmentOptions#withMeanColours(boolean)} asked for it,
+   * and always null for grey images and volumes.
    *
    * @return the packed mean colours, or null
    */
   public byte[] meanColours() {
     return meanColours;
+  }
+
+  /**
+   * For a grey image or volume, each pixel's or voxel's region mean, {@code width * height *
+   * depth} floats: the engine's running mean of the region at the end of the run, 0 for a pixel
+   * in no region; null unless {@link SegmentOptions#withMeanColours(boolean)} asked for it, and
+   * always null for colour images.
+   *
+   * @return the mean values, or null
+   */
+  public float[] meanValues() {
+    return meanValues;
   }
 }
