@@ -5,6 +5,7 @@
 #define ENGINE_GROWING_H
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <climits>
 #include <cstddef>
@@ -83,7 +84,13 @@ class Growing {
     while (!queue.empty()) {
       const std::uint32_t p = queue.pop();
       progress.onTaken(++taken);
-      if (!queue.empty()) prefetchNeighbourhood(queue.top());
+      if (!queue.empty()) {
+        const std::uint32_t next = queue.top();
+        for (int i = 0; i < neighbourRowCount(); ++i) {
+          for (const void* line : rowLines(next, neighbourRow(i)))
+            __builtin_prefetch(line);
+        }
+      }
       const int k = positionClass(p);
       if constexpr (std::is_same_v<Grid, Neighbourhood>) {
         if (everyDirection) {
@@ -187,28 +194,35 @@ class Growing {
   // leave the queue are fetched while the current one is handled. A row's
   // three values span at most two cache lines (they are at most 72 bytes,
   // each starting at a multiple of 4 or 8), reached by the first byte of the
-  // left one and the last byte of the right one. Only addresses are
-  // computed; a prefetch never faults.
-  void prefetchNeighbourhood(std::uint32_t p) const {
-    const auto fetch = [p](const void* base, std::ptrdiff_t offset, std::size_t size,
-                           std::size_t byte) {
+  // left one and the last byte of the right one; one more line holds the
+  // row's labels. Only addresses are computed here; a prefetch never faults.
+  // The prefetches themselves stay in grow: g++ takes a function that does
+  // nothing but prefetch for one without effects and drops the calls to it.
+  std::array<const void*, 3> rowLines(std::uint32_t p, std::ptrdiff_t row) const {
+    const auto at = [p](const void* base, std::ptrdiff_t offset, std::size_t size,
+                        std::size_t byte) {
       const std::uintptr_t address =
           reinterpret_cast<std::uintptr_t>(base) + static_cast<std::uintptr_t>(p) * size +
           static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(size)) + byte;
-      __builtin_prefetch(reinterpret_cast<const void*>(address));
+      return reinterpret_cast<const void*>(address);
     };
-    const auto fetchRow = [&fetch, this](std::ptrdiff_t row) {
-      fetch(labels, row - 1, sizeof(LabelInt), 0);
-      fetch(values, row - 1, sizeof(T), 0);
-      fetch(values, row + 1, sizeof(T), sizeof(T) - 1);
-    };
+    return {at(labels, row - 1, sizeof(LabelInt), 0), at(values, row - 1, sizeof(T), 0),
+            at(values, row + 1, sizeof(T), sizeof(T) - 1)};
+  }
+
+  // The rows that hold a pixel's neighbours, as offsets from its own row.
+  int neighbourRowCount() const {
     if constexpr (std::is_same_v<Grid, Neighbourhood>) {
-      for (const std::ptrdiff_t row : {-static_cast<std::ptrdiff_t>(width), std::ptrdiff_t{0},
-                                       static_cast<std::ptrdiff_t>(width)})
-        fetchRow(row);
+      return 3;
     } else {
-      for (int i = 0; i < neighbourhood.rowCount(); ++i)
-        fetchRow(neighbourhood.rowOffset(i));
+      return neighbourhood.rowCount();
+    }
+  }
+  std::ptrdiff_t neighbourRow(int i) const {
+    if constexpr (std::is_same_v<Grid, Neighbourhood>) {
+      return (i - 1) * static_cast<std::ptrdiff_t>(width);
+    } else {
+      return neighbourhood.rowOffset(i);
     }
   }
 

@@ -166,7 +166,9 @@ class PixelQueue {
         reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(base) + byte));
   }
 
-  void grow() {
+  // Rare, and kept out of push so that push stays small: g++ would fold it
+  // in, and push would then save and restore six registers on every call.
+  [[gnu::noinline]] void grow() {
     const std::size_t more = capacity == 0 ? 64 : 2 * capacity;
     img::detail::BlockPtr<Entry> bigger = img::detail::allocateElements<Entry>(more);
     if (count > 0) std::copy_n(&slots[1], count, &bigger[1]);
