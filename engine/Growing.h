@@ -71,9 +71,9 @@ class Growing {
         limit(limit) {}
 
   // Queues every never-queued neighbour of the seeded pixel p against the
-  // mean of its region.
-  void queueNeighboursOf(std::uint32_t p, const T& mean) {
-    queueNeighbours(p, neighbourhood.offsets(positionClass(p)), mean);
+  // mean of its region r.
+  void queueNeighboursOf(std::uint32_t p, int r) {
+    queueNeighbours(p, neighbourhood.offsets(positionClass(p)), r);
   }
 
   // Takes pixels from the queue until it is empty, telling `progress` of
@@ -83,7 +83,7 @@ class Growing {
     while (!queue.empty()) {
       const std::uint32_t p = queue.pop();
       progress.onTaken(++taken);
-      if (!queue.empty()) prefetchNeighbourhood(queue.top());
+      if (!queue.empty()) prefetchNext();
       const int k = positionClass(p);
       if constexpr (std::is_same_v<Grid, Neighbourhood>) {
         if (everyDirection) {
@@ -123,11 +123,14 @@ class Growing {
     labels[p] = static_cast<LabelInt>(r);
     regions[r].add(values[p]);
     if (joined) joined->push_back(p);
-    queueNeighbours(p, around, regions[r].mean);
+    queueNeighbours(p, around, r);
   }
 
+  // Each queued pixel notes the region that queued it, which is almost always
+  // the one it joins: the region a member of which is its neighbour.
   template <typename List>
-  void queueNeighbours(std::uint32_t p, const List& around, const T& mean) {
+  void queueNeighbours(std::uint32_t p, const List& around, int r) {
+    const T& mean = regions[r].mean;
 #pragma GCC unroll 8
     for (int k = 0; k < around.count; ++k) {
       const std::uint32_t n = p + around[k];
@@ -137,7 +140,7 @@ class Growing {
         if (!(key <= limit)) continue;
       }
       labels[n] = static_cast<LabelInt>(queued);
-      queue.push(keyOf(key), n);
+      queue.push(keyOf(key), n, static_cast<std::uint32_t>(r));
     }
   }
 
@@ -176,12 +179,20 @@ class Growing {
     return chosen;
   }
 
+  // The next pixel's neighbourhood and the region that queued it. With many
+  // regions their records do not stay in cache.
+  void prefetchNext() const {
+    prefetchNeighbourhood(queue.top());
+    __builtin_prefetch(&regions[queue.topNote()]);
+  }
+
   // Growing is bound by memory latency, so the rows around the next pixel to
   // leave the queue are fetched while the current one is handled. A row's
   // three values span at most two cache lines (they are at most 72 bytes,
   // each starting at a multiple of 4 or 8), reached by the first byte of the
-  // left one and the last byte of the right one. Only addresses are
-  // computed; a prefetch never faults.
+  // left one and the last byte of the right one; so do its labels of 2 or 4
+  // bytes (one-byte labels cross a line too seldom to pay for a second
+  // fetch). Only addresses are computed; a prefetch never faults.
   void prefetchNeighbourhood(std::uint32_t p) const {
     const auto fetch = [p](const void* base, std::ptrdiff_t offset, std::size_t size,
                            std::size_t byte) {
@@ -192,6 +203,8 @@ class Growing {
     };
     const auto fetchRow = [&fetch, this](std::ptrdiff_t row) {
       fetch(labels, row - 1, sizeof(LabelInt), 0);
+      if constexpr (sizeof(LabelInt) > 1)
+        fetch(labels, row + 1, sizeof(LabelInt), sizeof(LabelInt) - 1);
       fetch(values, row - 1, sizeof(T), 0);
       fetch(values, row + 1, sizeof(T), sizeof(T) - 1);
     };
