@@ -131,16 +131,21 @@ class Growing {
   template <typename List>
   void queueNeighbours(std::uint32_t p, const List& around, int r) {
     const T& mean = regions[r].mean;
+    const auto note = static_cast<std::uint32_t>(r);
 #pragma GCC unroll 8
     for (int k = 0; k < around.count; ++k) {
       const std::uint32_t n = p + around[k];
       if (labels[n] != unassigned) continue;
-      const double key = static_cast<double>(PixelTraits<T>::distance(values[n], mean));
       if constexpr (Limited) {
+        // A pixel left out stays unassigned, for a later neighbour to try.
+        const double key = static_cast<double>(PixelTraits<T>::distance(values[n], mean));
         if (!(key <= limit)) continue;
+        labels[n] = static_cast<LabelInt>(queued);
+        queue.push(keyOf(key), n, note);
+      } else {
+        labels[n] = static_cast<LabelInt>(queued);
+        queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(values[n], mean))), n, note);
       }
-      labels[n] = static_cast<LabelInt>(queued);
-      queue.push(keyOf(key), n, static_cast<std::uint32_t>(r));
     }
   }
 

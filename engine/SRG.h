@@ -191,6 +191,11 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   void writeLabelBytes(unsigned char* out) const;
   static constexpr int maxByteRegions = 254;
 
+  // The labels of getLabelTesselation() written to `out`, an int per pixel:
+  // for callers with a buffer of their own, who need no image of labels
+  // beside it. Allocates nothing.
+  void writeLabels(int* out) const;
+
   // Regions of the last run (getSeedGroupCount() at that time), the number of
   // members of one, and the (x, y) of member `index` in joining order: the
   // region's seeds in the order added, then its pixels in the order grown.
