@@ -122,6 +122,25 @@ TEST(ExactnessConditions, OneByteLabelsHoldUpTo128Groups) {
   }
 }
 
+// Two bytes a pixel hold regions 0 .. 32,767, so up to 32,768 groups; a
+// 32,769th group's index 32,768 would read back as -32,768.
+TEST(ExactnessConditions, TwoByteLabelsHoldUpTo32768Groups) {
+  for (const int groups : {32768, 32769}) {
+    SCOPED_TRACE(std::to_string(groups) + " groups");
+    SRG<float> engine;
+    for (int g = 0; g < groups; ++g)
+      engine.addSeedGroup();
+    engine.addSeed(static_cast<unsigned>(groups - 1), 3, 0);
+    engine.addSeed(129, 0, 0);
+    img::Image<float> row(4, 1, 1.0f);
+    row.getWritableData()[2] = row.getWritableData()[3] = 5.0f;
+    engine.processImage(row, false);
+    EXPECT_EQ(labelsOf(engine), (std::vector<int>{129, 129, groups - 1, groups - 1}));
+    EXPECT_EQ(membersOf(engine, groups - 1, 4), (std::vector<int>{3, 2}));
+    EXPECT_EQ(membersOf(engine, 129, 4), (std::vector<int>{0, 1}));
+  }
+}
+
 // Per pixel type, the value 0 with channel `channel` set to c.
 template <typename T>
 T withChannel(int channel, double c) {
