@@ -100,6 +100,11 @@ TEST(ExactnessConditions, LuvOrdinaryBoundIs1e150) {
   EXPECT_EQ(beyond.members, (std::vector<int>{0}));
 }
 
+void declareGroups(SRG<float>& engine, int groups) {
+  for (int g = 0; g < groups; ++g)
+    engine.addSeedGroup();
+}
+
 // Labels take one byte a pixel while every region index fits in a signed
 // byte: regions 0 .. 127, so up to 128 groups. A 129th group's index 128
 // would read back as -128.
@@ -107,8 +112,7 @@ TEST(ExactnessConditions, OneByteLabelsHoldUpTo128Groups) {
   for (const int groups : {128, 129}) {
     SCOPED_TRACE(std::to_string(groups) + " groups");
     SRG<float> engine;
-    for (int g = 0; g < groups; ++g)
-      engine.addSeedGroup();
+    declareGroups(engine, groups);
     const unsigned last = static_cast<unsigned>(groups - 1);
     engine.addSeed(last, 0, 0);
     engine.addSeed(0, 3, 0);
@@ -128,8 +132,7 @@ TEST(ExactnessConditions, TwoByteLabelsHoldUpTo32768Groups) {
   for (const int groups : {32768, 32769}) {
     SCOPED_TRACE(std::to_string(groups) + " groups");
     SRG<float> engine;
-    for (int g = 0; g < groups; ++g)
-      engine.addSeedGroup();
+    declareGroups(engine, groups);
     engine.addSeed(static_cast<unsigned>(groups - 1), 3, 0);
     engine.addSeed(129, 0, 0);
     img::Image<float> row(4, 1, 1.0f);
