@@ -72,9 +72,9 @@ class Growing {
         limit(limit) {}
 
   // Queues every never-queued neighbour of the seeded pixel p against the
-  // mean of its region.
-  void queueNeighboursOf(std::uint32_t p, const T& mean) {
-    queueNeighbours(p, neighbourhood.offsets(positionClass(p)), mean);
+  // mean of its region r.
+  void queueNeighboursOf(std::uint32_t p, int r) {
+    queueNeighbours(p, neighbourhood.offsets(positionClass(p)), r);
   }
 
   // Takes pixels from the queue until it is empty, telling `progress` of
@@ -90,6 +90,9 @@ class Growing {
           for (const void* line : rowLines(next, neighbourRow(i)))
             __builtin_prefetch(line);
         }
+        // The region that queued it, which it nearly always joins: with many
+        // regions their records do not stay in cache.
+        __builtin_prefetch(&regions[queue.topNote()]);
       }
       const int k = positionClass(p);
       if constexpr (std::is_same_v<Grid, Neighbourhood>) {
@@ -130,11 +133,15 @@ class Growing {
     labels[p] = static_cast<LabelInt>(r);
     regions[r].add(values[p]);
     if (joined) joined->push_back(p);
-    queueNeighbours(p, around, regions[r].mean);
+    queueNeighbours(p, around, r);
   }
 
+  // Each queued pixel notes the region that queued it, which is almost always
+  // the one it joins: the region a member of which is its neighbour.
   template <typename List>
-  void queueNeighbours(std::uint32_t p, const List& around, const T& mean) {
+  void queueNeighbours(std::uint32_t p, const List& around, int r) {
+    const T& mean = regions[r].mean;
+    const auto note = static_cast<std::uint32_t>(r);
 #pragma GCC unroll 8
     for (int k = 0; k < around.count; ++k) {
       const std::uint32_t n = p + around[k];
@@ -144,10 +151,10 @@ class Growing {
         const double key = static_cast<double>(PixelTraits<T>::distance(values[n], mean));
         if (!(key <= limit)) continue;
         labels[n] = static_cast<LabelInt>(queued);
-        queue.push(keyOf(key), n);
+        queue.push(keyOf(key), n, note);
       } else {
         labels[n] = static_cast<LabelInt>(queued);
-        queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(values[n], mean))), n);
+        queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(values[n], mean))), n, note);
       }
     }
   }
@@ -194,11 +201,13 @@ class Growing {
   // leave the queue are fetched while the current one is handled. A row's
   // three values span at most two cache lines (they are at most 72 bytes,
   // each starting at a multiple of 4 or 8), reached by the first byte of the
-  // left one and the last byte of the right one; one more line holds the
-  // row's labels. Only addresses are computed here; a prefetch never faults.
+  // left one and the last byte of the right one; so do its labels of 2 or 4
+  // bytes (one-byte labels cross a line too seldom to pay for a second
+  // fetch). Only addresses are computed here; a prefetch never faults.
   // The prefetches themselves stay in grow: g++ takes a function that does
   // nothing but prefetch for one without effects and drops the calls to it.
-  std::array<const void*, 3> rowLines(std::uint32_t p, std::ptrdiff_t row) const {
+  std::array<const void*, (sizeof(LabelInt) > 1 ? 4 : 3)> rowLines(std::uint32_t p,
+                                                                   std::ptrdiff_t row) const {
     const auto at = [p](const void* base, std::ptrdiff_t offset, std::size_t size,
                         std::size_t byte) {
       const std::uintptr_t address =
@@ -206,8 +215,14 @@ class Growing {
           static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(size)) + byte;
       return reinterpret_cast<const void*>(address);
     };
-    return {at(labels, row - 1, sizeof(LabelInt), 0), at(values, row - 1, sizeof(T), 0),
-            at(values, row + 1, sizeof(T), sizeof(T) - 1)};
+    if constexpr (sizeof(LabelInt) > 1) {
+      return {at(labels, row - 1, sizeof(LabelInt), 0),
+              at(labels, row + 1, sizeof(LabelInt), sizeof(LabelInt) - 1),
+              at(values, row - 1, sizeof(T), 0), at(values, row + 1, sizeof(T), sizeof(T) - 1)};
+    } else {
+      return {at(labels, row - 1, sizeof(LabelInt), 0), at(values, row - 1, sizeof(T), 0),
+              at(values, row + 1, sizeof(T), sizeof(T) - 1)};
+    }
   }
 
   // The rows that hold a pixel's neighbours, as offsets from its own row.

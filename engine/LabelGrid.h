@@ -14,9 +14,10 @@
 namespace srg {
 
 // The label of every pixel of a run, row-major: its region, or a state of
-// Label. The growing loop reads labels at random, so they take one byte a
-// pixel whenever every region index fits in one (a quarter of the memory,
-// which stays in cache far longer), else an int.
+// Label. The growing loop reads labels at random, so they take the smallest
+// signed integer that holds every region index: one byte a pixel up to 128
+// regions, two up to 32,768, else an int. Less memory stays in cache far
+// longer.
 class LabelGrid {
  public:
   // Makes `pixels` labels, all unassigned, for regions 0 .. regionCount - 1.
@@ -25,6 +26,9 @@ class LabelGrid {
     if (regionCount <= INT8_MAX + 1) {
       narrow = img::detail::allocateElements<std::int8_t>(pixels);
       std::fill_n(narrow.get(), pixels, static_cast<std::int8_t>(unassigned));
+    } else if (regionCount <= INT16_MAX + 1) {
+      half = img::detail::allocateElements<std::int16_t>(pixels);
+      std::fill_n(half.get(), pixels, static_cast<std::int16_t>(unassigned));
     } else {
       wide = img::detail::allocateElements<int>(pixels);
       std::fill_n(wide.get(), pixels, static_cast<int>(unassigned));
@@ -33,18 +37,22 @@ class LabelGrid {
 
   void reset() noexcept {
     narrow.reset();
+    half.reset();
     wide.reset();
   }
 
-  // Returns visit(labels) for a pointer to the first label, std::int8_t* or
-  // int*; visit must return the same type for both.
+  // Returns visit(labels) for a pointer to the first label, std::int8_t*,
+  // std::int16_t* or int*; visit must return the same type for all three.
   template <typename Visit>
   decltype(auto) visit(Visit&& visit) const {
-    return narrow ? visit(narrow.get()) : visit(wide.get());
+    if (narrow) return visit(narrow.get());
+    if (half) return visit(half.get());
+    return visit(wide.get());
   }
 
  private:
   img::detail::BlockPtr<std::int8_t> narrow;
+  img::detail::BlockPtr<std::int16_t> half;
   img::detail::BlockPtr<int> wide;
 };
 

@@ -38,11 +38,15 @@ class PixelQueue {
  public:
   bool empty() const noexcept { return count == 0; }
   std::uint32_t top() const noexcept { return slots[1].pixel; }
+  // The note pushed with the top pixel.
+  std::uint32_t topNote() const noexcept { return slots[1].note; }
 
-  void push(Key key, std::uint32_t pixel) {
+  // Queues `pixel` with its key and a note for the caller, which takes the
+  // entry's otherwise unused last four bytes and plays no part in the order.
+  void push(Key key, std::uint32_t pixel, std::uint32_t note = 0) {
     if (count + 1 >= capacity) grow();
     ++count;
-    siftUp(count, Entry{key, pixel});
+    siftUp(count, Entry{key, pixel, note});
   }
 
   // Removes and returns the top. The hole it leaves walks down to a leaf,
@@ -70,7 +74,9 @@ class PixelQueue {
   struct alignas(16) Entry {
     Key key;
     std::uint32_t pixel;
+    std::uint32_t note;
   };
+  static_assert(sizeof(Entry) == 16, "two children share a cache line");
 
   // The hole's walk from the top to a leaf; returns the byte of the leaf.
   static std::size_t walkToLeaf(char* base, std::size_t end) noexcept {

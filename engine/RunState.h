@@ -34,7 +34,10 @@ struct RunState {
   // 26 (engine/VolumeNeighbourhood.h, with 4 as 6 on one slice).
   int connectivity = 8;
   std::optional<double> growthLimit;
-  std::unique_ptr<Region<T>[]> regions;
+  // Read at random while growing: with many regions a block of huge pages
+  // (img/BlockMemory.h) spares the TLB, and cache-line alignment keeps each
+  // record of 32 bytes or less in one line.
+  img::detail::BlockPtr<Region<T>> regions;
   int regionCount = 0;
   LabelGrid labels;
   // The pixels that joined a region while growing, in joining order.

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -281,7 +282,8 @@ template <typename T>
 int SRG<T>::initRegions() {
   srg::RunState<T>& run = *last;
   run.regionCount = seedGroup + 1;
-  run.regions.reset(new srg::Region<T>[run.regionCount]);
+  run.regions = img::detail::allocateElements<srg::Region<T>>(run.regionCount);
+  std::uninitialized_fill_n(run.regions.get(), run.regionCount, srg::Region<T>());
   const T* values = run.image.getData();
   const int seeded = run.labels.visit([this, &run, values](auto* label) {
     using LabelInt = std::remove_pointer_t<decltype(label)>;
@@ -336,7 +338,7 @@ void growOver(srg::RunState<T>& run, srg::ProgressReport& report) {
     std::size_t member = 0;
     for (int r = 0; r < run.regionCount; ++r) {
       for (unsigned i = 0; i < run.regions[r].seedCount; ++i)
-        growing.queueNeighboursOf(run.seedMembers[member++], run.regions[r].mean);
+        growing.queueNeighboursOf(run.seedMembers[member++], r);
     }
     growing.grow(report);
   });

@@ -75,13 +75,13 @@
 //
 // Memory per pixel: besides the image it was given (shared, not copied; 4, 12
 // or 24 bytes per pixel for grey, RGB and L*u*v*), a run holds for every
-// pixel its label (1 byte with up to 128 seed groups, else 4) and 4 bytes for
+// pixel its label (1 byte with up to 128 seed groups, 2 up to 32,768, else 4) and 4 bytes for
 // the joining order (none after setMemberLists(false)), 16 bytes (32 at the
 // moment the queue doubles) for every pixel waiting in the queue, and 16
 // bytes per seed (20 once a seed lies beyond slice 0). On photographs the queue peaks at about a
 // tenth of the pixels, so a run needs about 7 bytes per pixel beyond its image (3 without member
-// lists, 3 more with more than 128 groups). getPixel() adds 8 bytes per member once; the result
-// images belong to the caller.
+// lists, 1 more with more than 128 groups, 3 more with more than 32,768). getPixel() adds 8 bytes
+// per member once; the result images belong to the caller.
 //
 // Connectivity, volumes, mask and growth limit: controls beside the
 // operations above, set before a run and kept for the runs that follow.

@@ -100,6 +100,11 @@ TEST(ExactnessConditions, LuvOrdinaryBoundIs1e150) {
   EXPECT_EQ(beyond.members, (std::vector<int>{0}));
 }
 
+void declareGroups(SRG<float>& engine, int groups) {
+  for (int g = 0; g < groups; ++g)
+    engine.addSeedGroup();
+}
+
 // Labels take one byte a pixel while every region index fits in a signed
 // byte: regions 0 .. 127, so up to 128 groups. A 129th group's index 128
 // would read back as -128.
@@ -107,8 +112,7 @@ TEST(ExactnessConditions, OneByteLabelsHoldUpTo128Groups) {
   for (const int groups : {128, 129}) {
     SCOPED_TRACE(std::to_string(groups) + " groups");
     SRG<float> engine;
-    for (int g = 0; g < groups; ++g)
-      engine.addSeedGroup();
+    declareGroups(engine, groups);
     const unsigned last = static_cast<unsigned>(groups - 1);
     engine.addSeed(last, 0, 0);
     engine.addSeed(0, 3, 0);
@@ -119,6 +123,24 @@ TEST(ExactnessConditions, OneByteLabelsHoldUpTo128Groups) {
     engine.writeLabelBytes(bytes);
     EXPECT_EQ(bytes[0], last);
     EXPECT_EQ(bytes[1], last);
+  }
+}
+
+// Two bytes a pixel hold regions 0 .. 32,767, so up to 32,768 groups; a
+// 32,769th group's index 32,768 would read back as -32,768.
+TEST(ExactnessConditions, TwoByteLabelsHoldUpTo32768Groups) {
+  for (const int groups : {32768, 32769}) {
+    SCOPED_TRACE(std::to_string(groups) + " groups");
+    SRG<float> engine;
+    declareGroups(engine, groups);
+    engine.addSeed(static_cast<unsigned>(groups - 1), 3, 0);
+    engine.addSeed(129, 0, 0);
+    img::Image<float> row(4, 1, 1.0f);
+    row.getWritableData()[2] = row.getWritableData()[3] = 5.0f;
+    engine.processImage(row, false);
+    EXPECT_EQ(labelsOf(engine), (std::vector<int>{129, 129, groups - 1, groups - 1}));
+    EXPECT_EQ(membersOf(engine, groups - 1, 4), (std::vector<int>{3, 2}));
+    EXPECT_EQ(membersOf(engine, 129, 4), (std::vector<int>{0, 1}));
   }
 }
 

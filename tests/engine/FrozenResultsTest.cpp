@@ -316,18 +316,17 @@ TEST(FrozenResults, EveryTypeAndModeGivesTheRecordedResults) {
   EXPECT_EQ(mismatches, 0) << "cases whose results differ from the recorded ones";
 }
 
-// Beyond 128 groups the engine stores its labels as ints instead of bytes;
-// the results must not tell. The case's regions move up by the number of
-// seedless groups before them (one less for seeds added to the latest group,
-// which is then the last seedless one).
+// Beyond 128 groups the engine stores its labels in two bytes instead of
+// one, beyond 32,768 in ints; the results must not tell. The case's regions
+// move up by the number of seedless groups before them (one less for seeds
+// added to the latest group, which is then the last seedless one).
 template <typename T>
-void expectWideLabelsChangeNothing() {
-  constexpr int leading = 200;
+void expectWideLabelsChangeNothing(std::size_t leading, std::uint64_t cases) {
   for (bool boundaries : {false, true}) {
-    for (std::uint64_t i = 0; i < 300; ++i) {
+    for (std::uint64_t i = 0; i < cases; ++i) {
       SCOPED_TRACE("case " + std::to_string(i) + (boundaries ? " boundary" : " nearest"));
       const std::vector<Outcome<T>> narrow = caseOutcomes<T>(i, boundaries);
-      std::vector<Outcome<T>> wide = caseOutcomes<T>(i, boundaries, leading);
+      std::vector<Outcome<T>> wide = caseOutcomes<T>(i, boundaries, static_cast<int>(leading));
       ASSERT_EQ(wide.size(), narrow.size());
       for (std::size_t run = 0; run < wide.size(); ++run) {
         Outcome<T>& moved = wide[run];
@@ -346,9 +345,16 @@ void expectWideLabelsChangeNothing() {
 }
 
 TEST(FrozenResults, ManyGroupsGiveTheResultsOfFew) {
-  expectWideLabelsChangeNothing<float>();
-  expectWideLabelsChangeNothing<img::RGB<float>>();
-  expectWideLabelsChangeNothing<img::luv>();
+  expectWideLabelsChangeNothing<float>(200, 300);
+  expectWideLabelsChangeNothing<img::RGB<float>>(200, 300);
+  expectWideLabelsChangeNothing<img::luv>(200, 300);
+}
+
+// Every run of a case declares all the groups again, so fewer cases.
+TEST(FrozenResults, TensOfThousandsOfGroupsGiveTheResultsOfFew) {
+  expectWideLabelsChangeNothing<float>(33000, 40);
+  expectWideLabelsChangeNothing<img::RGB<float>>(33000, 40);
+  expectWideLabelsChangeNothing<img::luv>(33000, 40);
 }
 
 // Runs without member lists give every other result of runs with them.
