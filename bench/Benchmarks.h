@@ -5,6 +5,7 @@
 #define BENCH_BENCHMARKS_H
 
 #include "PhotoSet.h"
+#include "VolumeSet.h"
 
 // Registration of each family of benchmarks with Google Benchmark. Names are
 // "family/..." so that the summary can group them.
@@ -23,6 +24,10 @@ void registerThroughputBenchmarks(PhotoSet& photos);
 
 // seedGroups/N: the L*u*v* engine on the photo with N one-pixel seed groups.
 void registerSeedGroupBenchmarks(PhotoSet& photos);
+
+// volume/SIDE/CONNECTIVITY/{vigra,skimage}: the synthetic 16-bit volumes
+// through VIGRA's seededRegionGrowing3D and scikit-image's watershed.
+void registerVolumeBenchmarks(VolumeSet& volumes);
 
 }  // namespace bench
 

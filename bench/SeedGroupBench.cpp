@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: Apache-2.0
 
 // How the number of seed groups weighs on the engine: processImage in
-// nearest-value mode on the photo as L*u*v*, with 1, 2, 100 and 10,000
+// nearest-value mode on the photo as L*u*v*, with 1, 2, 100, 10,000 and 100,000
 // groups of one seed pixel each, spread over the picture on a lattice.
 
 #include <benchmark/benchmark.h>
@@ -46,7 +46,7 @@ void seedGroupBenchmark(benchmark::State& state, const Photo& photo, int groups)
   });
 }
 
-constexpr int groupCounts[] = {1, 2, 100, 10000};
+constexpr int groupCounts[] = {1, 2, 100, 10000, 100000};
 
 }  // namespace
 
