@@ -4,73 +4,148 @@
 #ifndef BRIDGE_ENTRYRUN_H
 #define BRIDGE_ENTRYRUN_H
 
+#include <cstddef>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "bridge/EngineImages.h"
+#include "bridge/GrowthOptions.h"
 #include "bridge/ImageSize.h"
 #include "bridge/SegmentMarkers.h"
 #include "engine/SRG.h"
+#include "img/Image.h"
 
 namespace bridge {
 
-// An entry point's buffers: the packed image, one mark per pixel (0 no seed,
-// g a seed of group g), and the labels, which only the entry's own write
-// step fills; with the names its messages give the last two.
+// An entry point's buffers: the image, one mark per pixel (0 no seed, g a
+// seed of group g), and the labels, which only the entry's own write step
+// fills; with the names its messages give the last two.
 template <typename Mark>
 struct EntryBuffers {
-  const unsigned char* image;
+  const void* image;
   const Mark* marks;
   const void* labels;
   const char* marksName;
   const char* labelsName;
 };
 
+// An entry point's grid: a width x height image, or with `volume` a width x
+// height x depth volume, element (x, y, z) at index (z * height + y) * width
+// + x. A packed RGB image is held to maxPackedImageBytes, every other grid
+// to INT_MAX elements.
+struct EntryGrid {
+  int width;
+  int height;
+  int depth;
+  bool volume;
+  bool packedRgb;
+};
+
 // Declares seed groups 0 .. groupCount - 1 and adds a seed of group m for
-// every non-zero m = marks[y * width + x], row by row, so seeds are added in
-// row-major order.
+// every non-zero mark m, in index order, so seeds are added slice by slice,
+// row by row.
 template <typename T, typename Mark>
-void seedFromMarks(SRG<T>& srg, int groupCount, const Mark* marks, int width, int height) {
+void seedFromMarks(SRG<T>& srg, int groupCount, const Mark* marks, const EntryGrid& grid) {
   for (int group = 0; group < groupCount; ++group)
     srg.addSeedGroup();
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const Mark m = marks[y * width + x];
-      if (m != 0)
-        srg.addSeed(static_cast<unsigned>(m), static_cast<unsigned>(x), static_cast<unsigned>(y));
+  std::size_t i = 0;
+  for (int z = 0; z < grid.depth; ++z) {
+    for (int y = 0; y < grid.height; ++y) {
+      for (int x = 0; x < grid.width; ++x, ++i) {
+        const Mark m = marks[i];
+        if (m != 0) {
+          srg.addSeed(static_cast<unsigned>(m), static_cast<unsigned>(x), static_cast<unsigned>(y),
+                      static_cast<unsigned>(z));
+        }
+      }
+    }
+  }
+}
+
+// Checks int markers, 0 no seed and k >= 1 a seed of group k, each at most
+// pixelCount, and returns the group count, the largest marker + 1; the
+// message of a bad one names its index and value.
+int checkedMarkerGroups(const char* function, const int* markers, int pixelCount);
+
+// Refuses a connectivity the grid does not take and a growth limit that is
+// NaN or below 0; messages start with `function`.
+void checkGrowthOptions(const char* function, const GrowthOptions& options, bool volume);
+
+// Refuses a mark on a pixel outside the mask; the message names its index.
+template <typename Mark>
+void checkMarksInsideMask(const char* function, const Mark* marks, const unsigned char* mask,
+                          int pixelCount) {
+  for (int i = 0; i < pixelCount; ++i) {
+    if (marks[i] != 0 && mask[i] == 0) {
+      throw std::invalid_argument(std::string(function) + ": marker " + std::to_string(marks[i]) +
+                                  " at index " + std::to_string(i) + " lies outside the mask");
     }
   }
 }
 
 // The one run behind every entry point, each of which adds only its marks'
-// check and its outputs. In this order: a null buffer and the image size are
-// refused, messages starting with `function`; groupCount(marks, pixelCount)
-// checks the marks and returns the number of seed groups; the engine image
-// is made for options.mode, seeded from the marks, and grown with
-// options.boundaries and options.progress; then write(srg) fills the outputs
-// from the finished engine. `write` must fill all of them or, throwing, none,
-// so that on any exception they are untouched. The marks are read before
-// anything is written, so marks and labels may share memory.
-template <typename Mark, typename GroupCount, typename Write>
-void runEntry(const char* function, const EntryBuffers<Mark>& buffers, int width, int height,
-              const MarkerOptions& options, GroupCount&& groupCount, Write&& write) {
+// check, its engine image and its outputs. In this order: a null buffer, the
+// grid's size and the growth options are refused, messages starting with
+// `function`; groupCount(marks, pixelCount) checks the marks and returns the
+// number of seed groups; marks outside the mask are refused;
+// visitImage(visit) calls visit(engine image); the engine is seeded from the
+// marks, given the options and grown (processVolume() for a volume); then
+// write(srg) fills the outputs from the finished engine. `write` must fill
+// all of them or, throwing, none, so that on any exception they are
+// untouched. The marks are read before anything is written, so marks and
+// labels may share memory.
+template <typename Mark, typename GroupCount, typename VisitImage, typename Write>
+void runEntry(const char* function, const EntryBuffers<Mark>& buffers, const EntryGrid& grid,
+              const GrowthOptions& options, GroupCount&& groupCount, VisitImage&& visitImage,
+              Write&& write) {
   for (const auto& [buffer, name] : {std::pair<const void*, const char*>{buffers.image, "image"},
                                      {buffers.marks, buffers.marksName},
                                      {buffers.labels, buffers.labelsName}}) {
     if (buffer == nullptr)
       throw std::invalid_argument(std::string(function) + ": " + name + " is null");
   }
-  const int pixelCount = checkedPixelCount(function, width, height);
+  const int pixelCount = grid.packedRgb ? checkedPixelCount(function, grid.width, grid.height)
+                                        : checkedElementCount(function, grid.width, grid.height,
+                                                              grid.depth, grid.volume);
+  checkGrowthOptions(function, options, grid.volume);
   const int groups = groupCount(buffers.marks, pixelCount);
-  visitEngineImage(buffers.image, width, height, options.mode, [&](const auto& engineImage) {
+  if (options.mask) checkMarksInsideMask(function, buffers.marks, options.mask, pixelCount);
+  visitImage([&](const auto& engineImage) {
     SRG<std::decay_t<decltype(*engineImage.getData())>> srg;
     srg.setMemberLists(false);
-    seedFromMarks(srg, groups, buffers.marks, width, height);
-    srg.processImage(engineImage, options.boundaries, options.progress);
+    srg.setConnectivity(options.connectivity);
+    if (options.growthLimit) srg.setGrowthLimit(*options.growthLimit);
+    if (options.mask) {
+      img::Image<unsigned char> inside(grid.width, grid.height * grid.depth, img::forOverwrite);
+      std::memcpy(inside.getWritableData(), options.mask, static_cast<std::size_t>(pixelCount));
+      srg.setMask(inside);
+    }
+    seedFromMarks(srg, groups, buffers.marks, grid);
+    if (grid.volume)
+      srg.processVolume(engineImage, grid.depth, options.boundaries, options.progress);
+    else
+      srg.processImage(engineImage, options.boundaries, options.progress);
     write(srg);
   });
+}
+
+// runEntry() for a packed RGB image of width x height pixels, made into the
+// engine image of options.mode.
+template <typename Mark, typename GroupCount, typename Write>
+void runPackedEntry(const char* function, const EntryBuffers<Mark>& buffers, int width, int height,
+                    const MarkerOptions& options, GroupCount&& groupCount, Write&& write) {
+  runEntry(
+      function, buffers, EntryGrid{width, height, 1, false, true}, options,
+      std::forward<GroupCount>(groupCount),
+      [&](auto&& visit) {
+        visitEngineImage(static_cast<const unsigned char*>(buffers.image), width, height,
+                         options.mode, visit);
+      },
+      std::forward<Write>(write));
 }
 
 }  // namespace bridge

@@ -3,6 +3,7 @@
 
 #include "bridge/ImageSize.h"
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 
@@ -33,6 +34,24 @@ int checkedPixelCount(const char* function, int width, int height) {
                                 " bytes, more than " + std::to_string(maxPackedImageBytes));
   }
   return width * height;
+}
+
+// The sides are below 2^31, so the product of two is exact in 64 unsigned
+// bits, and the third is multiplied only while the product fits in an int.
+int checkedElementCount(const char* function, int width, int height, int depth, bool volume) {
+  const std::string name(function);
+  checkSide(name, "width", width);
+  checkSide(name, "height", height);
+  if (volume) checkSide(name, "depth", depth);
+  const unsigned long long area = static_cast<unsigned long long>(width) * height;
+  if (area > INT_MAX || area * static_cast<unsigned>(depth) > INT_MAX) {
+    throw std::invalid_argument(name + ": a " + std::to_string(width) + " x " +
+                                std::to_string(height) +
+                                (volume ? " x " + std::to_string(depth) + " volume has more than "
+                                        : " image has more than ") +
+                                std::to_string(INT_MAX) + (volume ? " voxels" : " pixels"));
+  }
+  return static_cast<int>(area * static_cast<unsigned>(depth));
 }
 
 }  // namespace bridge

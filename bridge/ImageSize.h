@@ -12,6 +12,12 @@ namespace bridge {
 // `function`.
 int checkedPixelCount(const char* function, int width, int height);
 
+// Checks the size of a grey image (volume false, depth 1) or volume: every
+// side at least minImageSide and width * height * depth at most INT_MAX, the
+// limit of the engine's indices and of a Java array. Returns the product.
+// Throws std::invalid_argument, its message starting with `function`.
+int checkedElementCount(const char* function, int width, int height, int depth, bool volume);
+
 }  // namespace bridge
 
 #endif

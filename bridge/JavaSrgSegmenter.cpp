@@ -35,8 +35,8 @@ void segment(const unsigned char* image, const unsigned char* mask, unsigned cha
              int width, int height, int mode) {
   MarkerOptions options;
   options.mode = mode;
-  bridge::runEntry(function,
-                   bridge::EntryBuffers<unsigned char>{image, mask, output, "mask", "output"},
-                   width, height, options, checkedGroupCount,
-                   [output](const auto& srg) { srg.writeLabelBytes(output); });
+  bridge::runPackedEntry(function,
+                         bridge::EntryBuffers<unsigned char>{image, mask, output, "mask", "output"},
+                         width, height, options, checkedGroupCount,
+                         [output](const auto& srg) { srg.writeLabelBytes(output); });
 }

@@ -10,17 +10,12 @@
 #include <string>
 
 #include "bridge/ImageSize.h"
+#include "bridge/MarkerStatistics.h"
+#include "bridge/RegionScan.h"
 
 namespace {
 
 constexpr const char* function = "regionStatistics()";
-
-// Sums and box of one label while the pixels are scanned.
-struct Accumulator {
-  std::uint64_t sum[3] = {0, 0, 0};
-  int count = 0;
-  int minX = 0, minY = 0, maxX = 0, maxY = 0;
-};
 
 // Checks every label and returns the largest, 0 if no pixel is in a region.
 int largestLabel(const int* labels, int pixelCount) {
@@ -44,33 +39,30 @@ std::vector<RegionStatistics> regionStatistics(const int* labels, const unsigned
   if (labels == nullptr) throw std::invalid_argument(std::string(function) + ": labels is null");
   if (image == nullptr) throw std::invalid_argument(std::string(function) + ": image is null");
   const int pixelCount = bridge::checkedPixelCount(function, width, height);
-  std::vector<Accumulator> regions(static_cast<std::size_t>(largestLabel(labels, pixelCount)) + 1);
+  return bridge::statisticsOf(labels, image, width, height, largestLabel(labels, pixelCount));
+}
 
-  for (int y = 0, i = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x, ++i) {
-      if (labels[i] <= 0) continue;
-      Accumulator& region = regions[static_cast<std::size_t>(labels[i])];
-      for (int c = 0; c < 3; ++c)
-        region.sum[c] += image[3 * static_cast<std::size_t>(i) + c];
-      if (region.count++ == 0) {
-        region.minX = region.maxX = x;
-        region.minY = y;
-      }
-      region.minX = std::min(region.minX, x);
-      region.maxX = std::max(region.maxX, x);
-      region.maxY = y;
-    }
-  }
+namespace bridge {
 
+std::vector<RegionStatistics> statisticsOf(const int* labels, const unsigned char* image, int width,
+                                           int height, int largest) {
+  std::vector<std::uint64_t> sums(3 * (static_cast<std::size_t>(largest) + 1));
+  const std::vector<RegionExtent> regions =
+      scanRegions(labels, width, height, 1, largest, [&](int k, std::size_t i) {
+        for (int c = 0; c < 3; ++c)
+          sums[3 * static_cast<std::size_t>(k) + c] += image[3 * i + c];
+      });
   std::vector<RegionStatistics> result;
   for (std::size_t k = 1; k < regions.size(); ++k) {
-    const Accumulator& region = regions[k];
+    const RegionExtent& region = regions[k];
     if (region.count == 0) continue;
     const auto mean = [&](int c) {
-      return static_cast<double>(region.sum[c]) / static_cast<double>(region.count);
+      return static_cast<double>(sums[3 * k + c]) / static_cast<double>(region.count);
     };
     result.push_back({static_cast<int>(k), region.count, mean(0), mean(1), mean(2), region.minX,
                       region.minY, region.maxX, region.maxY});
   }
   return result;
 }
+
+}  // namespace bridge

@@ -42,4 +42,22 @@ SRGSEGMENTER_EXPORT std::vector<RegionStatistics> regionStatistics(const int* la
                                                                    const unsigned char* image,
                                                                    int width, int height);
 
+// What one region of a segmentGrey() or segmentGreyVolume() result covers
+// (bridge/SegmentGrey.h).
+struct GreyRegionStatistics {
+  int label = 0;       // the region's seed group, from 1 on
+  int pixelCount = 0;  // at least 1
+  // The engine's running mean of the region at the end of the run, the value
+  // that meanValues shows on its pixels (SRG::getRegionMean).
+  float mean = 0;
+  // The bounding box, inclusive: the smallest and largest column, row and
+  // slice (z is 0 for a 2D image).
+  int minX = 0;
+  int minY = 0;
+  int minZ = 0;
+  int maxX = 0;
+  int maxY = 0;
+  int maxZ = 0;
+};
+
 #endif

@@ -4,22 +4,23 @@
 #ifndef BRIDGE_SEGMENTMARKERS_H
 #define BRIDGE_SEGMENTMARKERS_H
 
+#include <vector>
+
+#include "bridge/GrowthOptions.h"
 #include "bridge/JavaSrgSegmenter.h"
-#include "engine/RunProgress.h"
+#include "bridge/RegionStatistics.h"
 #include "srgsegmenter_export.h"
 
-// How segmentMarkers() runs and what else it returns.
-struct MarkerOptions {
+// How segmentMarkers() runs and what else it returns: the growth controls
+// (boundaries, connectivity 4 or 8, mask, growth limit, progress) and these.
+struct MarkerOptions : GrowthOptions {
   // Colour mode, as for segment(): luvMode, rgbMode, grayMode.
   int mode = luvMode;
-  // Boundary mode: a pixel that touches two different regions when it is
-  // taken becomes a boundary pixel instead of joining one.
-  bool boundaries = false;
-  // Told the fraction of pixels decided; may cancel (see SRG::processImage).
-  ProgressCallback progress;
   // If set, 3 * width * height bytes that receive each pixel's region mean as
   // packed R, G, B (black for pixels in no region).
   unsigned char* meanColours = nullptr;
+  // If set, receives regionStatistics() of the labels and the image.
+  std::vector<RegionStatistics>* statistics = nullptr;
 };
 
 // Seeded region growing with any number of seed groups, on raw buffers,
@@ -43,8 +44,10 @@ struct MarkerOptions {
 //
 // Throws std::invalid_argument, before writing anything, for a null image,
 // markers or labels buffer, an image size outside the limits of segment()
-// (minImageSide, maxPackedImageBytes), a negative marker, or a marker above
-// width * height (the message names its index and value). RunCancelled if
+// (minImageSide, maxPackedImageBytes), a negative marker, a marker above
+// width * height or on a pixel outside the mask (the message names its index
+// and value), a connectivity other than 0, 4 and 8, or a growth limit that is
+// NaN or below 0. RunCancelled if
 // the progress callback cancels, and whatever it throws, pass through;
 // bad_alloc as it comes. The outputs are written only once the whole run has
 // succeeded, so on any exception they are untouched.

@@ -19,8 +19,19 @@
 #include "engine/PixelTraits.h"
 #include "engine/ProgressReport.h"
 #include "engine/Region.h"
+#include "engine/VolumeNeighbourhood.h"
 
 namespace srg {
+
+// The grid a run grows over: width x height x depth pixels, and the
+// connectivity of a volume run (VolumeNeighbourhood); a 2D run with the
+// default 8-neighbours ignores depth and connectivity.
+struct GridShape {
+  int width;
+  int height;
+  int depth;
+  int connectivity;
+};
 
 // The growing loop over one run's state. Values are read from the engine's
 // image, and a pixel's label is all its state. Pixels that join a region are
@@ -33,23 +44,31 @@ namespace srg {
 // queue holds the keys' bit patterns as integers (Key), and in nearest-value
 // mode a pixel whose labelled neighbours all belong to one region joins it
 // without measuring them.
-template <typename T, bool Ordinary, typename LabelInt>
+//
+// Grid is Neighbourhood (the 8-neighbours of a 2D grid) or
+// VolumeNeighbourhood (6, 18 or 26 neighbours; with depth 1 and 6 the
+// 4-neighbours of a 2D grid). Limited: a pixel is queued only if its key, the
+// distance rounded to double, is at most `limit`; otherwise it stays
+// unassigned, so that a later neighbour may queue it against another mean.
+template <typename T, bool Ordinary, typename LabelInt, typename Grid = Neighbourhood,
+          bool Limited = false>
 class Growing {
  public:
   // The queue's key type (see PixelQueue).
   using Key = std::conditional_t<Ordinary, std::uint64_t, double>;
 
-  Growing(const T* values, LabelInt* labels, int width, int height, Region<T>* regions,
-          bool markBoundaries, img::detail::BlockVector<std::uint32_t>* joined)
+  Growing(const T* values, LabelInt* labels, const GridShape& shape, Region<T>* regions,
+          bool markBoundaries, img::detail::BlockVector<std::uint32_t>* joined, double limit = 0)
       : values(values),
         labels(labels),
-        width(width),
-        neighbourhood(width, height),
-        everyDirection(width >= 2 && height >= 2),
+        width(shape.width),
+        neighbourhood(gridOf(shape)),
+        everyDirection(shape.width >= 2 && shape.height >= 2),
         regions(regions),
         markBoundaries(markBoundaries),
         trustOneLabel(markBoundaries || Ordinary),
-        joined(joined) {}
+        joined(joined),
+        limit(limit) {}
 
   // Queues every never-queued neighbour of the seeded pixel p against the
   // mean of its region.
@@ -66,17 +85,26 @@ class Growing {
       progress.onTaken(++taken);
       if (!queue.empty()) prefetchNeighbourhood(queue.top());
       const int k = positionClass(p);
-      if (everyDirection) {
-        withClassNeighbours(k, width, [this, p](const auto& around) { this->take(p, around); });
-      } else {
-        take(p, neighbourhood.offsets(k));
+      if constexpr (std::is_same_v<Grid, Neighbourhood>) {
+        if (everyDirection) {
+          withClassNeighbours(k, width, [this, p](const auto& around) { this->take(p, around); });
+          continue;
+        }
       }
+      take(p, neighbourhood.offsets(k));
     }
     progress.finish();
   }
 
  private:
   static constexpr int mixedLabels = INT_MIN;
+
+  static Grid gridOf(const GridShape& shape) {
+    if constexpr (std::is_same_v<Grid, Neighbourhood>)
+      return Neighbourhood(shape.width, shape.height);
+    else
+      return VolumeNeighbourhood(shape.width, shape.height, shape.depth, shape.connectivity);
+  }
 
   int positionClass(std::uint32_t p) const { return neighbourhood.classOfIndex(p); }
 
@@ -104,8 +132,12 @@ class Growing {
     for (int k = 0; k < around.count; ++k) {
       const std::uint32_t n = p + around[k];
       if (labels[n] != unassigned) continue;
+      const double key = static_cast<double>(PixelTraits<T>::distance(values[n], mean));
+      if constexpr (Limited) {
+        if (!(key <= limit)) continue;
+      }
       labels[n] = static_cast<LabelInt>(queued);
-      queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(values[n], mean))), n);
+      queue.push(keyOf(key), n);
     }
   }
 
@@ -158,18 +190,25 @@ class Growing {
           static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(size)) + byte;
       __builtin_prefetch(reinterpret_cast<const void*>(address));
     };
-    for (const std::ptrdiff_t row : {-static_cast<std::ptrdiff_t>(width), std::ptrdiff_t{0},
-                                     static_cast<std::ptrdiff_t>(width)}) {
+    const auto fetchRow = [&fetch, this](std::ptrdiff_t row) {
       fetch(labels, row - 1, sizeof(LabelInt), 0);
       fetch(values, row - 1, sizeof(T), 0);
       fetch(values, row + 1, sizeof(T), sizeof(T) - 1);
+    };
+    if constexpr (std::is_same_v<Grid, Neighbourhood>) {
+      for (const std::ptrdiff_t row : {-static_cast<std::ptrdiff_t>(width), std::ptrdiff_t{0},
+                                       static_cast<std::ptrdiff_t>(width)})
+        fetchRow(row);
+    } else {
+      for (int i = 0; i < neighbourhood.rowCount(); ++i)
+        fetchRow(neighbourhood.rowOffset(i));
     }
   }
 
   const T* values;
   LabelInt* labels;
   int width;
-  Neighbourhood neighbourhood;
+  Grid neighbourhood;
   // Grids narrower or lower than 2 leave out some of a class's directions, so
   // they take the table; all others know their lists when compiled.
   bool everyDirection;
@@ -177,6 +216,7 @@ class Growing {
   bool markBoundaries;
   bool trustOneLabel;
   img::detail::BlockVector<std::uint32_t>* joined;
+  double limit;
   // A key as the queue holds it. Adding +0.0 turns -0.0 into +0.0 and leaves
   // every other key as it is; the two compare equal either way.
   static Key keyOf(double d) {

@@ -7,12 +7,14 @@
 namespace srg {
 
 // The states of a pixel's label besides a region index (0 or more). Results
-// show `unassigned` for `queued` too: a queued pixel that no region took is
-// just as unassigned, only it can never be queued again.
+// show `unassigned` for `queued` and `outside` too: a queued pixel that no
+// region took is just as unassigned, only it can never be queued again, and
+// a pixel outside the mask is never queued at all.
 enum Label : int {
   unassigned = -1,  // no region, never queued
   boundary = -2,    // touched two regions when taken (boundary mode only)
   queued = -3,      // in the queue, or taken without a region to join
+  outside = -4,     // outside the run's mask (SRG::setMask)
 };
 
 // The same states as the label outputs outside the engine spell them.

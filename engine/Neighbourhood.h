@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/IndexDivision.h"
+
 namespace srg {
 namespace detail {
 
@@ -65,13 +67,8 @@ class Neighbourhood {
     return 3 * row + column;
   }
 
-  // The row of the pixel at row-major index p, below 2^31. A multiplication
-  // takes the place of a division, which growing would otherwise wait for at
-  // every pixel: with s = 31 + ceil(log2 width) and m = ceil(2^s / width),
-  // (p * m) >> s is exactly p / width, and p * m stays below 2^63.
-  std::uint32_t rowOf(std::uint32_t p) const noexcept {
-    return static_cast<std::uint32_t>((std::uint64_t{p} * rowMultiplier) >> rowShift);
-  }
+  // The row of the pixel at row-major index p, below 2^31.
+  std::uint32_t rowOf(std::uint32_t p) const noexcept { return rows.quotient(p); }
 
   // The position class of the pixel at row-major index p.
   int classOfIndex(std::uint32_t p) const noexcept {
@@ -82,18 +79,10 @@ class Neighbourhood {
   const Offsets& offsets(int positionClass) const noexcept { return classes[positionClass]; }
 
  private:
-  static unsigned ceilLog2(std::uint32_t n) noexcept {
-    unsigned bits = 0;
-    while ((std::uint64_t{1} << bits) < n)
-      ++bits;
-    return bits;
-  }
-
   int lastRow;
   int lastColumn;
   std::uint32_t columns;
-  unsigned rowShift;
-  std::uint64_t rowMultiplier;
+  IndexDivision rows;
   Offsets classes[9];
 };
 
@@ -101,8 +90,7 @@ inline Neighbourhood::Neighbourhood(int width, int height)
     : lastRow(height > 1 ? height - 1 : -1),
       lastColumn(width > 1 ? width - 1 : -1),
       columns(width > 0 ? static_cast<std::uint32_t>(width) : 1),
-      rowShift(31 + ceilLog2(columns)),
-      rowMultiplier(((std::uint64_t{1} << rowShift) + columns - 1) / columns),
+      rows(columns),
       classes{} {
   // Whether a direction stays inside the grid is the same for every pixel of
   // a class, so it is decided at one of them. A class no pixel belongs to

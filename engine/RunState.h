@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,17 @@ namespace srg {
 template <typename T>
 struct RunState {
   img::Image<T> image;
+  // The image's width and height; a volume's slices lie one below the other,
+  // `sliceHeight` rows each, `depth` of them (1 for a 2D run).
   int width = 0;
   int height = 0;
+  int sliceHeight = 0;
+  int depth = 1;
   int pixelCount = 0;
+  // The neighbourhood grown over: 8 (engine/Neighbourhood.h), or 4, 6, 18 or
+  // 26 (engine/VolumeNeighbourhood.h, with 4 as 6 on one slice).
+  int connectivity = 8;
+  std::optional<double> growthLimit;
   std::unique_ptr<Region<T>[]> regions;
   int regionCount = 0;
   LabelGrid labels;

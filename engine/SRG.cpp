@@ -15,6 +15,7 @@
 #include "engine/PixelTraits.h"
 #include "engine/ProgressReport.h"
 #include "engine/RunState.h"
+#include "engine/VolumeNeighbourhood.h"
 
 namespace {
 
@@ -61,14 +62,38 @@ template <typename T>
 void SRG<T>::addSeed(unsigned group, unsigned x, unsigned y) {
   refuseInsideRun("SRG::addSeed()");
   if (seedGroup == -1) seedGroup = 0;
-  seeds.push_back(Seed{x, y, group});
+  appendSeed(Seed{x, y, group}, 0);
 }
 
 template <typename T>
 void SRG<T>::addSeed(unsigned x, unsigned y) {
   refuseInsideRun("SRG::addSeed()");
   if (seedGroup == -1) seedGroup = 0;
-  seeds.push_back(Seed{x, y, static_cast<unsigned>(seedGroup)});
+  appendSeed(Seed{x, y, static_cast<unsigned>(seedGroup)}, 0);
+}
+
+template <typename T>
+void SRG<T>::addSeed(unsigned group, unsigned x, unsigned y, unsigned z) {
+  refuseInsideRun("SRG::addSeed()");
+  if (seedGroup == -1) seedGroup = 0;
+  appendSeed(Seed{x, y, group}, z);
+}
+
+// The slices are recorded from the first seed beyond slice 0 on. The seed is
+// added last, so that a failed allocation leaves both lists as they were.
+template <typename T>
+void SRG<T>::appendSeed(const Seed& seed, std::uint32_t z) {
+  const bool recorded = z != 0 || !seedSlices.empty();
+  if (recorded) {
+    seedSlices.resize(seeds.size());
+    seedSlices.push_back(z);
+  }
+  try {
+    seeds.push_back(seed);
+  } catch (...) {
+    if (recorded) seedSlices.pop_back();
+    throw;
+  }
 }
 
 template <typename T>
@@ -101,7 +126,31 @@ template <typename T>
 void SRG<T>::processImage(const img::Image<T>& next, bool boundaries,
                           const ProgressCallback& progress) {
   refuseInsideRun("SRG::processImage()");
-  checkRun(next);
+  run("SRG::processImage()", next, 1, false, boundaries, progress);
+}
+
+template <typename T>
+void SRG<T>::processVolume(const img::Image<T>& voxels, int depth, bool boundaries,
+                           const ProgressCallback& progress) {
+  refuseInsideRun("SRG::processVolume()");
+  run("SRG::processVolume()", voxels, depth, true, boundaries, progress);
+}
+
+namespace {
+
+// The neighbourhood a run grows over: the one set, or the default of its
+// kind; a 2D run with 4 neighbours grows over one slice with 6.
+int resolvedConnectivity(int set, bool volume) {
+  if (set == 0) return volume ? 26 : 8;
+  return set == 4 ? 6 : set;
+}
+
+}  // namespace
+
+template <typename T>
+void SRG<T>::run(const char* operation, const img::Image<T>& next, int depth, bool volume,
+                 bool boundaries, const ProgressCallback& progress) {
+  checkRun(operation, next, depth, volume);
   const InsideRun inside(running);
   releaseRun();
   srg::RunState<T>& run = *last;
@@ -111,42 +160,86 @@ void SRG<T>::processImage(const img::Image<T>& next, bool boundaries,
     run.membersRecorded = recordMembers;
     run.width = next.getWidth();
     run.height = next.getHeight();
+    run.depth = depth;
+    run.sliceHeight = next.getHeight() / depth;
     run.pixelCount = run.width * run.height;
+    run.connectivity = resolvedConnectivity(connectivity, volume);
+    run.growthLimit = growthLimit;
     initPixels();
     runAlgorithm(progress, initRegions());
   } catch (...) {
     // A half-grown result would read as a finished one: leave none.
     releaseRun();
     run.image = img::Image<T>();
-    run.width = run.height = run.pixelCount = run.regionCount = 0;
+    run.width = run.height = run.sliceHeight = run.pixelCount = run.regionCount = 0;
+    run.depth = 1;
     throw;
   }
 }
 
+namespace {
+
+// A seed's pixel index: (z * sliceHeight + y) * width + x.
+std::uint32_t indexOf(const Seed& seed, std::uint32_t z, int width, int sliceHeight) {
+  return (z * static_cast<std::uint32_t>(sliceHeight) + seed.y) *
+             static_cast<std::uint32_t>(width) +
+         seed.x;
+}
+
+}  // namespace
+
 // Everything a run relies on is checked before the previous result is
-// dropped, so a refused run leaves that result readable.
+// dropped, so a refused run leaves that result readable. Messages are made
+// only for a refusal: a run that passes allocates nothing here.
 template <typename T>
-void SRG<T>::checkRun(const img::Image<T>& next) const {
-  const long long area = static_cast<long long>(next.getWidth()) * next.getHeight();
-  if (area > INT_MAX) {
-    throw std::invalid_argument("SRG::processImage(): " + std::to_string(next.getWidth()) + " x " +
-                                std::to_string(next.getHeight()) + " pixels exceed INT_MAX");
+void SRG<T>::checkRun(const char* operation, const img::Image<T>& next, int depth,
+                      bool volume) const {
+  const auto refuse = [operation](const std::string& what) {
+    throw std::invalid_argument(std::string(operation) + ": " + what);
+  };
+  const int width = next.getWidth();
+  if (volume && (depth < 1 || next.getHeight() % depth != 0)) {
+    refuse("depth " + std::to_string(depth) + " does not divide the image height " +
+           std::to_string(next.getHeight()) + " into slices");
+  }
+  const int height = next.getHeight() / depth;
+  const auto size = [&] {
+    return std::to_string(width) + " x " + std::to_string(height) +
+           (volume ? " x " + std::to_string(depth) : std::string());
+  };
+  if (static_cast<long long>(width) * next.getHeight() > INT_MAX)
+    refuse(size() + (volume ? " voxels" : " pixels") + " exceed INT_MAX (2^31 - 1)");
+  const bool allowed = volume ? connectivity == 0 || srg::VolumeNeighbourhood::allows(connectivity)
+                              : connectivity == 0 || connectivity == 4 || connectivity == 8;
+  if (!allowed) {
+    refuse("connectivity " + std::to_string(connectivity) +
+           (volume ? " is not one of 6, 18 and 26 for a volume"
+                   : " is not one of 4 and 8 for a 2D image"));
+  }
+  if (mask && (mask->getWidth() != width || mask->getHeight() != next.getHeight())) {
+    refuse("the mask is " + std::to_string(mask->getWidth()) + " x " +
+           std::to_string(mask->getHeight()) + ", the image " + std::to_string(width) + " x " +
+           std::to_string(next.getHeight()));
   }
   const unsigned groups = static_cast<unsigned>(seedGroup + 1);
   for (std::size_t i = 0; i < seeds.size(); ++i) {
     const Seed& s = seeds[i];
-    const bool inside = s.x < static_cast<unsigned>(next.getWidth()) &&
-                        s.y < static_cast<unsigned>(next.getHeight());
-    if (s.group < groups && inside) continue;
-    const std::string what = "SRG::processImage(): seed " + std::to_string(i) + " (x " +
-                             std::to_string(s.x) + ", y " + std::to_string(s.y) + ", group " +
-                             std::to_string(s.group) + ")";
-    if (s.group >= groups) {
-      throw std::invalid_argument(what + " names a group not below the group count " +
-                                  std::to_string(groups));
+    const std::uint32_t z = sliceOf(i);
+    const bool inside = s.x < static_cast<unsigned>(width) && s.y < static_cast<unsigned>(height) &&
+                        z < static_cast<unsigned>(depth);
+    const bool masked = inside && mask && mask->getData()[indexOf(s, z, width, height)] == 0;
+    if (s.group < groups && inside && !masked) continue;
+    const std::string what = "seed " + std::to_string(i) + " (x " + std::to_string(s.x) + ", y " +
+                             std::to_string(s.y) +
+                             (volume || z != 0 ? ", z " + std::to_string(z) : std::string()) +
+                             ", group " + std::to_string(s.group) + ")";
+    if (s.group >= groups)
+      refuse(what + " names a group not below the group count " + std::to_string(groups));
+    if (masked) {
+      refuse(what + " lies on " + (volume ? "voxel " : "pixel ") +
+             std::to_string(indexOf(s, z, width, height)) + ", outside the mask");
     }
-    throw std::invalid_argument(what + " lies outside the " + std::to_string(next.getWidth()) +
-                                " x " + std::to_string(next.getHeight()) + " image");
+    refuse(what + " lies outside the " + size() + (volume ? " volume" : " image"));
   }
 }
 
@@ -157,10 +250,20 @@ void SRG<T>::releaseRun() {
   last->rpMap.reset();
 }
 
+// Pixels outside the mask start as `outside`, a label that is neither a
+// region nor unassigned, so growing never queues them.
 template <typename T>
 void SRG<T>::initPixels() {
   srg::RunState<T>& run = *last;
   run.labels.allocate(static_cast<std::size_t>(run.pixelCount), seedGroup + 1);
+  if (mask) {
+    const unsigned char* inside = mask->getData();
+    run.labels.visit([&run, inside](auto* label) {
+      using LabelInt = std::remove_pointer_t<decltype(label)>;
+      for (int i = 0; i < run.pixelCount; ++i)
+        if (inside[i] == 0) label[i] = static_cast<LabelInt>(srg::outside);
+    });
+  }
   if (run.membersRecorded) run.grown.reserve(static_cast<std::size_t>(run.pixelCount));
 }
 
@@ -180,12 +283,12 @@ int SRG<T>::initRegions() {
   run.regionCount = seedGroup + 1;
   run.regions.reset(new srg::Region<T>[run.regionCount]);
   const T* values = run.image.getData();
-  const std::uint32_t width = static_cast<std::uint32_t>(run.width);
-  const int seeded = run.labels.visit([this, &run, values, width](auto* label) {
+  const int seeded = run.labels.visit([this, &run, values](auto* label) {
     using LabelInt = std::remove_pointer_t<decltype(label)>;
     int distinct = 0;
-    for (const Seed& seed : seeds) {
-      const std::uint32_t at = seed.y * width + seed.x;
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+      const Seed& seed = seeds[i];
+      const std::uint32_t at = indexOf(seed, sliceOf(i), run.width, run.sliceHeight);
       distinct += label[at] == srg::unassigned;
       label[at] = static_cast<LabelInt>(seed.group);
       srg::Region<T>& region = run.regions[seed.group];
@@ -198,8 +301,10 @@ int SRG<T>::initRegions() {
   for (int r = 1; r < run.regionCount; ++r)
     next[r] = next[r - 1] + run.regions[r - 1].seedCount;
   run.seedMembers.resize(seeds.size());
-  for (const Seed& seed : seeds)
-    run.seedMembers[next[seed.group]++] = seed.y * width + seed.x;
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    run.seedMembers[next[seeds[i].group]++] =
+        indexOf(seeds[i], sliceOf(i), run.width, run.sliceHeight);
+  }
   return seeded;
 }
 
@@ -221,12 +326,13 @@ bool allOrdinary(const T* values, int count) {
 
 // Regions fill the queue in index order, each from its seeds in the order they
 // were added; then the queue runs empty.
-template <bool Ordinary, typename T>
-void growRegions(srg::RunState<T>& run, srg::ProgressReport& report) {
+template <bool Ordinary, typename Grid, bool Limited, typename T>
+void growOver(srg::RunState<T>& run, srg::ProgressReport& report) {
+  const srg::GridShape shape{run.width, run.sliceHeight, run.depth, run.connectivity};
   run.labels.visit([&](auto* label) {
-    srg::Growing<T, Ordinary, std::remove_pointer_t<decltype(label)>> growing(
-        run.image.getData(), label, run.width, run.height, run.regions.get(), run.markBoundaries,
-        run.membersRecorded ? &run.grown : nullptr);
+    srg::Growing<T, Ordinary, std::remove_pointer_t<decltype(label)>, Grid, Limited> growing(
+        run.image.getData(), label, shape, run.regions.get(), run.markBoundaries,
+        run.membersRecorded ? &run.grown : nullptr, run.growthLimit.value_or(0));
     std::size_t member = 0;
     for (int r = 0; r < run.regionCount; ++r) {
       for (unsigned i = 0; i < run.regions[r].seedCount; ++i)
@@ -236,14 +342,34 @@ void growRegions(srg::RunState<T>& run, srg::ProgressReport& report) {
   });
 }
 
+// The 8-connected 2D grid, or the volume grid (a 4-connected 2D run is one
+// slice of it with 6); with or without a growth limit.
+template <bool Ordinary, typename T>
+void growRegions(srg::RunState<T>& run, srg::ProgressReport& report) {
+  const bool limited = run.growthLimit.has_value();
+  if (run.connectivity == 8) {
+    if (limited)
+      growOver<Ordinary, srg::Neighbourhood, true>(run, report);
+    else
+      growOver<Ordinary, srg::Neighbourhood, false>(run, report);
+  } else {
+    if (limited)
+      growOver<Ordinary, srg::VolumeNeighbourhood, true>(run, report);
+    else
+      growOver<Ordinary, srg::VolumeNeighbourhood, false>(run, report);
+  }
+}
+
 // Every pixel's label as the results show it: a queued pixel that no region
-// took is unassigned.
+// took, and a pixel outside the mask, is unassigned.
 template <typename T, typename Out>
 void showLabels(const srg::RunState<T>& run, Out* shown) {
+  static_assert(srg::queued < srg::boundary && srg::outside < srg::boundary,
+                "the states shown as unassigned lie below boundary");
   run.labels.visit([&run, shown](const auto* label) {
     for (int i = 0; i < run.pixelCount; ++i)
-      shown[i] = static_cast<Out>(label[i] == srg::queued ? static_cast<int>(srg::unassigned)
-                                                          : static_cast<int>(label[i]));
+      shown[i] = static_cast<Out>(label[i] < srg::boundary ? static_cast<int>(srg::unassigned)
+                                                           : static_cast<int>(label[i]));
   });
 }
 
@@ -359,6 +485,62 @@ template <typename T>
 void SRG<T>::setMemberLists(bool recorded) {
   refuseInsideRun("SRG::setMemberLists()");
   recordMembers = recorded;
+}
+
+template <typename T>
+std::array<int, 3> SRG<T>::getVoxel(int region, int index) {
+  refuseInsideRun("SRG::getVoxel()");
+  const std::pair<int, int> at = getPixel(region, index);
+  const int sliceHeight = last->sliceHeight;
+  return {at.first, at.second % sliceHeight, at.second / sliceHeight};
+}
+
+template <typename T>
+T SRG<T>::getRegionMean(int region) {
+  refuseInsideRun("SRG::getRegionMean()");
+  return regionAt(*last, region, "SRG::getRegionMean()").mean;
+}
+
+template <typename T>
+void SRG<T>::setConnectivity(int neighbours) {
+  refuseInsideRun("SRG::setConnectivity()");
+  if (neighbours != 0 && neighbours != 4 && neighbours != 8 &&
+      !srg::VolumeNeighbourhood::allows(neighbours)) {
+    throw std::invalid_argument("SRG::setConnectivity(): " + std::to_string(neighbours) +
+                                " is none of 4 and 8 (2D), 6, 18 and 26 (volumes) and 0 "
+                                "(the default)");
+  }
+  connectivity = neighbours;
+}
+
+template <typename T>
+void SRG<T>::setMask(const img::Image<unsigned char>& inside) {
+  refuseInsideRun("SRG::setMask()");
+  mask = inside;
+}
+
+template <typename T>
+void SRG<T>::clearMask() {
+  refuseInsideRun("SRG::clearMask()");
+  mask.reset();
+}
+
+template <typename T>
+void SRG<T>::setGrowthLimit(double limit) {
+  refuseInsideRun("SRG::setGrowthLimit()");
+  if (!(limit >= 0)) {
+    throw std::invalid_argument(
+        "SRG::setGrowthLimit(): the limit must be a number of at least 0, "
+        "got " +
+        std::to_string(limit));
+  }
+  growthLimit = limit;
+}
+
+template <typename T>
+void SRG<T>::clearGrowthLimit() {
+  refuseInsideRun("SRG::clearGrowthLimit()");
+  growthLimit.reset();
 }
 
 // Each region's members: its seeds, then the pixels that grew into it, in

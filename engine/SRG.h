@@ -4,7 +4,11 @@
 #ifndef ENGINE_SRG_H
 #define ENGINE_SRG_H
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -73,10 +77,46 @@
 // pixel its label (1 byte with up to 128 seed groups, else 4) and 4 bytes for
 // the joining order (none after setMemberLists(false)), 16 bytes (32 at the
 // moment the queue doubles) for every pixel waiting in the queue, and 16
-// bytes per seed. On photographs the queue peaks at about a tenth of the
-// pixels, so a run needs about 7 bytes per pixel beyond its image (3 without
-// member lists, 3 more with more than 128 groups). getPixel() adds 8 bytes
-// per member once; the result images belong to the caller.
+// bytes per seed (20 once a seed lies beyond slice 0). On photographs the queue peaks at about a
+// tenth of the pixels, so a run needs about 7 bytes per pixel beyond its image (3 without member
+// lists, 3 more with more than 128 groups). getPixel() adds 8 bytes per member once; the result
+// images belong to the caller.
+//
+// Connectivity, volumes, mask and growth limit: controls beside the
+// operations above, set before a run and kept for the runs that follow.
+// Without them every run is the 8-connected 2D run described above.
+//
+// 2D connectivity. 8 (default): the neighbour order above, unchanged. 4: the
+// neighbours N, W, E, S in that order, leaving out what lies outside.
+//
+// Volumes (processVolume). A volume is w x h x d voxels, voxel (x, y, z) at
+// index (z * h + y) * w + x; seeds, labels and masks are indexed the same
+// way. Connectivity 26 (default), 18 or 6: the offsets (dz, dy, dx) in
+// {-1, 0, 1}^3 other than (0, 0, 0) with |dz| + |dy| + |dx| <= 3, <= 2 or <= 1,
+// visited in lexicographic order of (dz, dy, dx) (the slice before first, row
+// by row, left to right), leaving out what lies outside. Everything else --
+// the running mean, one queue keyed by distance to the mean, the queue's
+// exact binary-heap steps and ties, regions filling the queue in group order
+// from their seeds in index order, nearest-value and boundary modes -- is the
+// 2D run's. A volume of depth 1 is not a 2D run: its 26-neighbour order
+// differs from the 2D order on the bottom row, where the 2D order visits W
+// and E before NW, N and NE. With 6-connectivity it is the 2D run with
+// 4-connectivity, bit for bit. The volume is given as an image of w x (h * d)
+// elements, its slices one below the other, so element (x, z * h + y) is
+// voxel (x, y, z), and the result images have that shape too. The 2^31 - 1
+// element limit of the engine's 32-bit indices is the volume limit (1024^3
+// fits); larger volumes are refused.
+//
+// Mask. A byte per pixel or voxel, 0 = outside: an outside pixel is never
+// queued and ends unreached (label -1); a seed on an outside pixel is refused
+// with std::invalid_argument naming its index.
+//
+// Growth limit. With a limit t given (a double >= 0; NaN and negatives
+// refused), a pixel is queued only if its key (the distance rounded to
+// double, as queued today) is <= t; otherwise it stays never-queued, so a
+// later neighbour whose region's mean has moved closer may queue it. Pixels
+// never queued end unreached. Without a limit, everything is as today. (A
+// limit of +infinity still leaves out pixels whose key is not a number.)
 //
 // Calls from inside a run: every operation called on the engine while its own
 // processImage() runs (from its progress callback) throws std::logic_error
@@ -160,10 +200,60 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   // the lists throws std::logic_error.
   void setMemberLists(bool recorded);
 
+  // Adds a seed of the given group at voxel (x, y, z), for volume runs; a 2D
+  // run refuses a seed whose z is not 0.
+  void addSeed(unsigned group, unsigned x, unsigned y, unsigned z);
+
+  // Segments the volume of `depth` slices whose voxels are `voxels`: width x
+  // (height * depth) elements, slice z in the rows z * height to z * height +
+  // height - 1 (see Volumes above). Results, progress, errors and the seeds
+  // kept are those of processImage(); a seed lies outside unless x < width,
+  // y < height and z < depth. Throws std::invalid_argument, before it changes
+  // anything, for a depth below 1 or one that does not divide the image's
+  // height.
+  void processVolume(const img::Image<T>& voxels, int depth, bool markBoundaries,
+                     const ProgressCallback& progress = ProgressCallback());
+
+  // The (x, y, z) of member `index` of `region` in the last run: getPixel()
+  // with its row split into slice and row (for a 2D run z is 0). Throws as
+  // getPixel() does.
+  std::array<int, 3> getVoxel(int region, int index);
+
+  // The running mean of `region` at the end of the last run, as
+  // getColorTesselation() shows it; T's default value for a region without
+  // seeds. Throws std::out_of_range as getPixelCount() does.
+  T getRegionMean(int region);
+
+  // The neighbourhood of the runs that follow: 4 or 8 for processImage(), 6,
+  // 18 or 26 for processVolume(), 0 for the default of each (8 and 26).
+  // Throws std::invalid_argument for any other value; a run throws it, before
+  // it changes anything, for a connectivity the other kind of run takes.
+  void setConnectivity(int connectivity);
+
+  // The mask of the runs that follow, shared, not copied: an image of the
+  // run's image size (for a volume width x (height * depth)), 0 outside. A
+  // run refuses, before it changes anything, a mask of another size and a
+  // seed on a pixel outside it. clearMask() removes it.
+  void setMask(const img::Image<unsigned char>& mask);
+  void clearMask();
+
+  // The growth limit of the runs that follow (see Growth limit above).
+  // Throws std::invalid_argument for NaN and values below 0.
+  // clearGrowthLimit() removes it.
+  void setGrowthLimit(double limit);
+  void clearGrowthLimit();
+
  private:
   SRGSEGMENTER_NO_EXPORT void refuseInsideRun(const char* operation) const;
-  SRGSEGMENTER_NO_EXPORT void checkRun(const img::Image<T>& next) const;
+  SRGSEGMENTER_NO_EXPORT void run(const char* operation, const img::Image<T>& next, int depth,
+                                  bool volume, bool boundaries, const ProgressCallback& progress);
+  SRGSEGMENTER_NO_EXPORT void checkRun(const char* operation, const img::Image<T>& next, int depth,
+                                       bool volume) const;
   SRGSEGMENTER_NO_EXPORT void releaseRun();
+  SRGSEGMENTER_NO_EXPORT void appendSeed(const Seed& seed, std::uint32_t z);
+  SRGSEGMENTER_NO_EXPORT std::uint32_t sliceOf(std::size_t seed) const {
+    return seedSlices.empty() ? 0 : seedSlices[seed];
+  }
   SRGSEGMENTER_NO_EXPORT void initPixels();
   SRGSEGMENTER_NO_EXPORT void deinitPixels();
   SRGSEGMENTER_NO_EXPORT int initRegions();
@@ -174,8 +264,14 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   // The image, labels, regions and member lists of the last run.
   std::unique_ptr<srg::RunState<T>> last;
   std::vector<Seed> seeds;
+  // The slice of every seed, for volumes; empty while every slice is 0, so
+  // seeds of 2D images take no more memory.
+  std::vector<std::uint32_t> seedSlices;
   int seedGroup = -1;
   bool recordMembers = true;
+  int connectivity = 0;
+  std::optional<img::Image<unsigned char>> mask;
+  std::optional<double> growthLimit;
   // Set while processImage() runs, to refuse calls from its callback.
   bool running = false;
 };

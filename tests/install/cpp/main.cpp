@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: Apache-2.0
 
 // Uses the installed headers and library: the engine on a grey image, the
-// byte-buffer entry points, the region statistics, the colour conversion and the version. Its
-// includes are the headers a consumer starts from; what they include in turn
-// must be exactly the installed headers. EXPECTED_VERSION is the version the
-// build system found. Exits with 0 when all agree.
+// buffer entry points (a 16-bit volume among them), the region statistics,
+// the colour conversion and the version. Its includes are the headers a
+// consumer starts from; what they include in turn must be exactly the
+// installed headers. EXPECTED_VERSION is the version the build system found.
+// Exits with 0 when all agree.
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "bridge/JavaSrgSegmenter.h"
 #include "bridge/LibraryVersion.h"
 #include "bridge/RegionStatistics.h"
+#include "bridge/SegmentGrey.h"
 #include "bridge/SegmentMarkers.h"
 #include "engine/SRG.h"
 #include "img/ColorConversion.h"
@@ -61,6 +64,21 @@ bool markerLabels() {
   return std::memcmp(labels, expected, sizeof labels) == 0;
 }
 
+// A 16-bit volume of two slices, dark and bright, a seed in each.
+bool volumeLabels() {
+  const std::uint16_t voxels[8] = {10, 10, 10, 10, 60000, 60000, 60000, 60000};
+  const int markers[8] = {1, 0, 0, 0, 0, 0, 0, 2};
+  int labels[8] = {};
+  std::vector<GreyRegionStatistics> regions;
+  GreyOptions options;
+  options.connectivity = 6;
+  options.statistics = &regions;
+  segmentGreyVolume(voxels, markers, labels, 2, 2, 2, options);
+  const int expected[8] = {1, 1, 1, 1, 2, 2, 2, 2};
+  return std::memcmp(labels, expected, sizeof labels) == 0 && regions.size() == 2 &&
+         regions[1].minZ == 1 && regions[1].mean == 60000.0f;
+}
+
 bool regionCounts() {
   const int labels[4] = {1, 2, 1, 2};
   const std::vector<RegionStatistics> regions = regionStatistics(labels, twoColumns, 2, 2);
@@ -81,6 +99,7 @@ int main() {
   ok = check(engineLabels(), "the engine's label image") && ok;
   ok = check(segmentLabels(), "segment()'s output") && ok;
   ok = check(markerLabels(), "segmentMarkers()'s labels") && ok;
+  ok = check(volumeLabels(), "segmentGreyVolume()'s labels and statistics") && ok;
   ok = check(regionCounts(), "regionStatistics()") && ok;
   ok = check(colourRoundTrip(), "the L*u*v* round trip") && ok;
   if (ok) std::cout << "consumer: Tarnex SRG " << srg_version() << " works\n";

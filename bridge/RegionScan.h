@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
+#ifndef BRIDGE_REGIONSCAN_H
+#define BRIDGE_REGIONSCAN_H
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace bridge {
+
+// The pixel count and inclusive bounding box of one region.
+struct RegionExtent {
+  int count = 0;
+  int minX = 0, minY = 0, minZ = 0, maxX = 0, maxY = 0, maxZ = 0;
+
+  void add(int x, int y, int z) {
+    if (count++ == 0) {
+      minX = maxX = x;
+      minY = maxY = y;
+      minZ = maxZ = z;
+      return;
+    }
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y);
+    minZ = std::min(minZ, z);
+    maxZ = std::max(maxZ, z);
+  }
+};
+
+// The extent of every region k from 1 to `largest` (entry k; entry 0 stays
+// empty) of the labels of a width x height x depth grid, element (x, y, z)
+// at index (z * height + y) * width + x; labels below 1 belong to no region,
+// and none may lie above `largest`. Calls each(k, i) for every pixel i of
+// region k, in index order.
+template <typename Label, typename Each>
+std::vector<RegionExtent> scanRegions(const Label* labels, int width, int height, int depth,
+                                      int largest, Each&& each) {
+  std::vector<RegionExtent> regions(static_cast<std::size_t>(largest) + 1);
+  std::size_t i = 0;
+  for (int z = 0; z < depth; ++z) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x, ++i) {
+        const int k = labels[i];
+        if (k <= 0) continue;
+        regions[static_cast<std::size_t>(k)].add(x, y, z);
+        each(k, i);
+      }
+    }
+  }
+  return regions;
+}
+
+}  // namespace bridge
+
+#endif

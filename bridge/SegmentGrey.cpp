@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
+#include "bridge/SegmentGrey.h"
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "bridge/EntryRun.h"
+#include "bridge/RegionScan.h"
+#include "engine/Labels.h"
+#include "engine/SRG.h"
+#include "img/Image.h"
+
+namespace {
+
+// The engine image of any grey depth: each value as a float, exact for 8
+// and 16 bits.
+template <typename Value>
+img::Image<float> greyImage(const Value* values, int width, int rows) {
+  img::Image<float> out(width, rows, img::forOverwrite);
+  float* target = out.getWritableData();
+  for (std::size_t i = 0, n = out.getSize(); i < n; ++i)
+    target[i] = static_cast<float>(values[i]);
+  return out;
+}
+
+// Writes the labels and, if asked for, the mean values and the statistics of
+// a finished run; all are made before any output is written.
+void writeOutputs(SRG<float>& srg, int* labels, const bridge::EntryGrid& grid,
+                  const GreyOptions& options) {
+  const img::Image<int> engineLabels = srg.getLabelTesselation();
+  const int* label = engineLabels.getData();
+  img::Image<float> means;
+  if (options.meanValues) means = srg.getColorTesselation();
+  std::vector<GreyRegionStatistics> statistics;
+  if (options.statistics) {
+    const std::vector<bridge::RegionExtent> regions =
+        bridge::scanRegions(label, grid.width, grid.height, grid.depth, srg.getRegionCount() - 1,
+                            [](int, std::size_t) {});
+    for (std::size_t k = 1; k < regions.size(); ++k) {
+      const bridge::RegionExtent& r = regions[k];
+      if (r.count == 0) continue;
+      const int region = static_cast<int>(k);
+      statistics.push_back({region, r.count, srg.getRegionMean(region), r.minX, r.minY, r.minZ,
+                            r.maxX, r.maxY, r.maxZ});
+    }
+  }
+  for (std::size_t i = 0, n = engineLabels.getSize(); i < n; ++i)
+    labels[i] = srg::markerLabels::of(label[i]);
+  if (options.meanValues)
+    std::memcpy(options.meanValues, means.getData(), sizeof(float) * means.getSize());
+  if (options.statistics) options.statistics->swap(statistics);
+}
+
+template <typename Value>
+void segmentGreyGrid(const char* function, const Value* image, const int* markers, int* labels,
+                     const bridge::EntryGrid& grid, const GreyOptions& options) {
+  bridge::runEntry(
+      function, bridge::EntryBuffers<int>{image, markers, labels, "markers", "labels"}, grid,
+      options,
+      [function](const int* marks, int pixelCount) {
+        return bridge::checkedMarkerGroups(function, marks, pixelCount);
+      },
+      [&](auto&& visit) { visit(greyImage(image, grid.width, grid.height * grid.depth)); },
+      [&](SRG<float>& srg) { writeOutputs(srg, labels, grid, options); });
+}
+
+constexpr const char* imageFunction = "segmentGrey()";
+constexpr const char* volumeFunction = "segmentGreyVolume()";
+
+}  // namespace
+
+void segmentGrey(const unsigned char* image, const int* markers, int* labels, int width, int height,
+                 const GreyOptions& options) {
+  segmentGreyGrid(imageFunction, image, markers, labels, {width, height, 1, false, false}, options);
+}
+
+void segmentGrey(const std::uint16_t* image, const int* markers, int* labels, int width, int height,
+                 const GreyOptions& options) {
+  segmentGreyGrid(imageFunction, image, markers, labels, {width, height, 1, false, false}, options);
+}
+
+void segmentGrey(const float* image, const int* markers, int* labels, int width, int height,
+                 const GreyOptions& options) {
+  segmentGreyGrid(imageFunction, image, markers, labels, {width, height, 1, false, false}, options);
+}
+
+void segmentGreyVolume(const unsigned char* voxels, const int* markers, int* labels, int width,
+                       int height, int depth, const GreyOptions& options) {
+  segmentGreyGrid(volumeFunction, voxels, markers, labels, {width, height, depth, true, false},
+                  options);
+}
+
+void segmentGreyVolume(const std::uint16_t* voxels, const int* markers, int* labels, int width,
+                       int height, int depth, const GreyOptions& options) {
+  segmentGreyGrid(volumeFunction, voxels, markers, labels, {width, height, depth, true, false},
+                  options);
+}
+
+void segmentGreyVolume(const float* voxels, const int* markers, int* labels, int width, int height,
+                       int depth, const GreyOptions& options) {
+  segmentGreyGrid(volumeFunction, voxels, markers, labels, {width, height, depth, true, false},
+                  options);
+}
