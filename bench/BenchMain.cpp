@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: Apache-2.0
 
 // srg_bench: the synthetic engine benchmarks, then, when the photo is found,
-// the photo, throughput and seed-group benchmarks, then the volumes, and a
+// the photo, throughput, seed-group and grey benchmarks, then the volumes, and a
 // summary at the end.
 // Google Benchmark's flags apply; --photos=DIR names the photo folder.
 
@@ -54,6 +54,7 @@ int main(int argc, char** argv) try {
     bench::registerPhotoBenchmarks(*photos);
     bench::registerThroughputBenchmarks(*photos);
     bench::registerSeedGroupBenchmarks(*photos);
+    bench::registerGreyPhotoBenchmarks(*photos);
   }
   bench::VolumeSet volumes;
   bench::registerVolumeBenchmarks(volumes);

@@ -25,8 +25,14 @@ void registerThroughputBenchmarks(PhotoSet& photos);
 // seedGroups/N: the L*u*v* engine on the photo with N one-pixel seed groups.
 void registerSeedGroupBenchmarks(PhotoSet& photos);
 
-// volume/SIDE/CONNECTIVITY/{vigra,skimage}: the synthetic 16-bit volumes
-// through VIGRA's seededRegionGrowing3D and scikit-image's watershed.
+// grey/SIZE/DEPTH/CONNECTIVITY[/mask|/limit]: segmentGrey() on the photo's
+// grey channel at 8 and 16 bits and as floats, with 8 or 4 neighbours, a
+// mask of half the photo and a growth limit that leaves a third unreached.
+void registerGreyPhotoBenchmarks(PhotoSet& photos);
+
+// volume/SIDE/CONNECTIVITY/{srg,vigra,skimage}: the synthetic 16-bit
+// volumes through segmentGreyVolume(), VIGRA's seededRegionGrowing3D and
+// scikit-image's watershed.
 void registerVolumeBenchmarks(VolumeSet& volumes);
 
 }  // namespace bench

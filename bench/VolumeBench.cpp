@@ -3,7 +3,8 @@
 
 // Seeded region growing on synthetic 16-bit volumes of 256^3 and 512^3
 // voxels, with 6-, 18- and 26-connectivity, beside the same volume and seeds
-// through VIGRA's seededRegionGrowing3D and scikit-image's watershed. Every
+// through VIGRA's seededRegionGrowing3D and scikit-image's watershed; ours is
+// segmentGreyVolume() with the volume's markers. Every
 // row reports the time of one call, the time per voxel and the call's peak
 // memory per voxel, the caller's volume, markers and labels not included.
 
@@ -15,9 +16,21 @@
 #include "Benchmarks.h"
 #include "MeasuredRuns.h"
 #include "VigraRegionGrowing.h"
+#include "bridge/SegmentGrey.h"
 
 namespace bench {
 namespace {
+
+void srgBenchmark(benchmark::State& state, VolumeSet& volumes, int side, int connectivity) {
+  const SyntheticVolume& volume = volumes.at(side);
+  std::vector<int> labels(volume.voxels());
+  GreyOptions options;
+  options.connectivity = connectivity;
+  measureRuns(state, static_cast<double>(volume.voxels()), [&] {
+    segmentGreyVolume(volume.values.data(), volume.markers.data(), labels.data(), side, side, side,
+                      options);
+  });
+}
 
 void vigraBenchmark(benchmark::State& state, VolumeSet& volumes, int side, int connectivity) {
   const SyntheticVolume& volume = volumes.at(side);
@@ -74,6 +87,9 @@ void registerVolumeBenchmarks(VolumeSet& volumes) {
       const std::string prefix =
           "volume/" + std::to_string(size.side) + "/" + std::to_string(connectivity) + "/";
       const int side = size.side;
+      add(prefix + "srg", size.calls, [&volumes, side, connectivity](benchmark::State& state) {
+        srgBenchmark(state, volumes, side, connectivity);
+      });
       if (size.vigra) {
         add(prefix + "vigra", 1, [&volumes, side, connectivity](benchmark::State& state) {
           vigraBenchmark(state, volumes, side, connectivity);
