@@ -56,6 +56,7 @@ int main(int argc, char** argv) try {
     bench::registerSeedGroupBenchmarks(*photos);
     bench::registerGreyPhotoBenchmarks(*photos);
   }
+  bench::registerColourBenchmarks(photos.get());
   bench::VolumeSet volumes;
   bench::registerVolumeBenchmarks(volumes);
   // Colour only on a terminal: a report written to a file stays plain text.

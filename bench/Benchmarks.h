@@ -19,11 +19,18 @@ void registerProcessImageBenchmarks();
 void registerPhotoBenchmarks(PhotoSet& photos);
 
 // throughput/threads:N: N threads calling segment() at once on the photo at
-// 1024 x 1024, for 1, 2, 4, 8 and as many threads as the machine has cores.
+// 1024 x 1024, for 1, 2, 4, 8 and as many threads as the machine has cores;
+// resident/threads:6/calls:60: the memory resident after 60 such calls at
+// 1000 x 1000 on 6 threads.
 void registerThroughputBenchmarks(PhotoSet& photos);
 
 // seedGroups/N: the L*u*v* engine on the photo with N one-pixel seed groups.
 void registerSeedGroupBenchmarks(PhotoSet& photos);
+
+// colour/every-colour/to_luv, colour/every-colour/to_rgb: the conversions of
+// all 16,777,216 colours; with the photo, colour/photo/SIZE/to_luv at its own
+// size and at 4096 x 4096.
+void registerColourBenchmarks(PhotoSet* photos);
 
 // grey/SIZE/DEPTH/CONNECTIVITY[/mask|/limit]: segmentGrey() on the photo's
 // grey channel at 8 and 16 bits and as floats, with 8 or 4 neighbours, a

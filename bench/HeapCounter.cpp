@@ -3,6 +3,10 @@
 
 #include "HeapCounter.h"
 
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +17,11 @@
 // bytes hold the requested size, so that each form of delete knows what it
 // returns. A block made by an aligned new is released by the aligned delete
 // with the same alignment, which therefore finds the same header.
+//
+// The library maps its large blocks from the system itself, so anonymous
+// mappings are counted too: this program's mmap and munmap replace the C
+// library's for the code that calls them (the C allocator's own mappings
+// are not seen, nor counted twice).
 
 namespace {
 
@@ -66,12 +75,16 @@ void* allocateOrNull(std::size_t size, std::size_t alignment) noexcept {
   }
 }
 
+void recordRelease(std::size_t size) noexcept {
+  current.fetch_sub(size, std::memory_order_relaxed);
+}
+
 void release(void* pointer, std::size_t alignment) noexcept {
   if (pointer == nullptr) return;
   char* block = static_cast<char*>(pointer);
   std::size_t size;
   std::memcpy(&size, block - sizeof size, sizeof size);
-  current.fetch_sub(size, std::memory_order_relaxed);
+  recordRelease(size);
   std::free(block - headerSize(alignment));
 }
 
@@ -94,6 +107,21 @@ std::size_t resetPeak() noexcept {
 }
 
 }  // namespace heap
+
+extern "C" void* mmap(void* address, std::size_t length, int protection, int flags, int file,
+                      off_t offset) {
+  void* mapped =
+      reinterpret_cast<void*>(syscall(SYS_mmap, address, length, protection, flags, file, offset));
+  if (mapped != MAP_FAILED && (flags & MAP_ANONYMOUS)) recordAllocation(length);
+  return mapped;
+}
+
+// Every unmapped range is taken to be anonymous memory counted above.
+extern "C" int munmap(void* address, std::size_t length) {
+  const int status = static_cast<int>(syscall(SYS_munmap, address, length));
+  if (status == 0) recordRelease(length);
+  return status;
+}
 
 void* operator new(std::size_t size) {
   return allocate(size, defaultAlignment);

@@ -7,9 +7,9 @@
 #include <cstddef>
 
 // Heap bytes requested through the global operator new of this program
-// (HeapCounter.cpp replaces every form of it), including the allocations the
-// shared library makes. Bytes the allocator adds for its own bookkeeping are
-// not counted.
+// (HeapCounter.cpp replaces every form of it) and anonymous memory mapped
+// with mmap, including the allocations the shared library makes. Bytes the
+// allocator adds for its own bookkeeping are not counted.
 namespace heap {
 
 // The most bytes held at once since the last resetPeak().

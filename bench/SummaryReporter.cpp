@@ -129,11 +129,21 @@ void SummaryReporter::Finalize() {
                    threads, format("%.1f", row.ms), format("%.2f", imagesPerSecondOf(row)),
                    ratio(imagesPerSecondOf(row), oneThread, imagesPerSecondOf)};
              });
+  printTable(out, rows, "resident/",
+             "Resident memory after a burst of segment() calls, L*u*v*, 1000 x 1000",
+             {"case", "resident MB", "kept MB"}, [&](const Row& row) {
+               return std::vector<std::string>{row.name,
+                                               format("%.1f", counter(row, "resident_MB")),
+                                               format("%.1f", counter(row, "kept_MB"))};
+             });
   const Row* twoGroups = findRow(rows, "seedGroups/2");
   printTable(out, rows, "seedGroups/", "Seed groups, L*u*v* engine on the photo",
              {"groups", "ms", "best ms", "ns/px", "x 2 groups", "peak B/px"}, [&](const Row& row) {
                return timeAndMemory(row, leaf(row.name), ratio(row.ms, twoGroups, msOf));
              });
+  printTable(out, rows, "colour/", "Colour conversions",
+             {"case", "ms", "best ms", "ns/px", "", "peak B/px"},
+             [&](const Row& row) { return timeAndMemory(row, row.name, ""); });
   const Row* grey16 = nullptr;
   for (const Row& row : rows)
     if (startsWith(row.name, "grey/") && leaf(row.name) == "8" &&

@@ -65,7 +65,10 @@ extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_seg
         options.boundaries = boundaries == JNI_TRUE;
         options.progress = listenerCallback(env, listener);
         options.meanColours = colours.bytes();
-        segmentMarkers(rgb.bytes(), marks.data(), regions.data(), width, height, options);
+        // jint has int's size everywhere but is long on Windows.
+        static_assert(sizeof(jint) == sizeof(int), "jint is a 32-bit int");
+        segmentMarkers(rgb.bytes(), reinterpret_cast<const int*>(marks.data()),
+                       reinterpret_cast<int*>(regions.data()), width, height, options);
       },
       rgb, marks, regions, colours);
 }

@@ -31,15 +31,14 @@ struct RegionExtent {
   }
 };
 
-// The extent of every region k from 1 to `largest` (entry k; entry 0 stays
-// empty) of the labels of a width x height x depth grid, element (x, y, z)
-// at index (z * height + y) * width + x; labels below 1 belong to no region,
-// and none may lie above `largest`. Calls each(k, i) for every pixel i of
-// region k, in index order.
+// Adds to regions[k] every pixel of region k >= 1 of the labels of a width x
+// height x depth grid, element (x, y, z) at index (z * height + y) * width +
+// x; labels below 1 belong to no region, and every other one must index
+// `regions`. Calls each(k, i) for every pixel i of region k, in index order.
+// Allocates nothing.
 template <typename Label, typename Each>
-std::vector<RegionExtent> scanRegions(const Label* labels, int width, int height, int depth,
-                                      int largest, Each&& each) {
-  std::vector<RegionExtent> regions(static_cast<std::size_t>(largest) + 1);
+void scanRegions(const Label* labels, int width, int height, int depth,
+                 std::vector<RegionExtent>& regions, Each&& each) {
   std::size_t i = 0;
   for (int z = 0; z < depth; ++z) {
     for (int y = 0; y < height; ++y) {
@@ -51,7 +50,6 @@ std::vector<RegionExtent> scanRegions(const Label* labels, int width, int height
       }
     }
   }
-  return regions;
 }
 
 }  // namespace bridge

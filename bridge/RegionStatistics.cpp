@@ -47,11 +47,11 @@ namespace bridge {
 std::vector<RegionStatistics> statisticsOf(const int* labels, const unsigned char* image, int width,
                                            int height, int largest) {
   std::vector<std::uint64_t> sums(3 * (static_cast<std::size_t>(largest) + 1));
-  const std::vector<RegionExtent> regions =
-      scanRegions(labels, width, height, 1, largest, [&](int k, std::size_t i) {
-        for (int c = 0; c < 3; ++c)
-          sums[3 * static_cast<std::size_t>(k) + c] += image[3 * i + c];
-      });
+  std::vector<RegionExtent> regions(static_cast<std::size_t>(largest) + 1);
+  scanRegions(labels, width, height, 1, regions, [&](int k, std::size_t i) {
+    for (int c = 0; c < 3; ++c)
+      sums[3 * static_cast<std::size_t>(k) + c] += image[3 * i + c];
+  });
   std::vector<RegionStatistics> result;
   for (std::size_t k = 1; k < regions.size(); ++k) {
     const RegionExtent& region = regions[k];

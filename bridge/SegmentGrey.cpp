@@ -27,31 +27,38 @@ img::Image<float> greyImage(const Value* values, int width, int rows) {
 }
 
 // Writes the labels and, if asked for, the mean values and the statistics of
-// a finished run; all are made before any output is written.
+// a finished run. Everything that allocates comes first, so that nothing is
+// written unless all of it succeeds; the labels go straight into the
+// caller's buffer, without an image of them beside it.
 void writeOutputs(SRG<float>& srg, int* labels, const bridge::EntryGrid& grid,
                   const GreyOptions& options) {
-  const img::Image<int> engineLabels = srg.getLabelTesselation();
-  const int* label = engineLabels.getData();
   img::Image<float> means;
   if (options.meanValues) means = srg.getColorTesselation();
+  const std::size_t regionCount = static_cast<std::size_t>(srg.getRegionCount());
+  std::vector<bridge::RegionExtent> regions;
   std::vector<GreyRegionStatistics> statistics;
   if (options.statistics) {
-    const std::vector<bridge::RegionExtent> regions =
-        bridge::scanRegions(label, grid.width, grid.height, grid.depth, srg.getRegionCount() - 1,
-                            [](int, std::size_t) {});
-    for (std::size_t k = 1; k < regions.size(); ++k) {
-      const bridge::RegionExtent& r = regions[k];
-      if (r.count == 0) continue;
-      const int region = static_cast<int>(k);
-      statistics.push_back({region, r.count, srg.getRegionMean(region), r.minX, r.minY, r.minZ,
-                            r.maxX, r.maxY, r.maxZ});
-    }
+    regions.resize(regionCount);
+    statistics.reserve(regionCount);
   }
-  for (std::size_t i = 0, n = engineLabels.getSize(); i < n; ++i)
-    labels[i] = srg::markerLabels::of(label[i]);
+
+  srg.writeLabels(labels);
+  const std::size_t count = static_cast<std::size_t>(grid.width) * grid.height * grid.depth;
+  for (std::size_t i = 0; i < count; ++i)
+    labels[i] = srg::markerLabels::of(labels[i]);
   if (options.meanValues)
     std::memcpy(options.meanValues, means.getData(), sizeof(float) * means.getSize());
-  if (options.statistics) options.statistics->swap(statistics);
+  if (!options.statistics) return;
+  bridge::scanRegions(labels, grid.width, grid.height, grid.depth, regions,
+                      [](int, std::size_t) {});
+  for (std::size_t k = 1; k < regions.size(); ++k) {
+    const bridge::RegionExtent& r = regions[k];
+    if (r.count == 0) continue;
+    const int region = static_cast<int>(k);
+    statistics.push_back({region, r.count, srg.getRegionMean(region), r.minX, r.minY, r.minZ,
+                          r.maxX, r.maxY, r.maxZ});
+  }
+  options.statistics->swap(statistics);
 }
 
 template <typename Value>

@@ -20,7 +20,7 @@ install(TARGETS srgsegmenter EXPORT TarnexSrgTargets
   FILE_SET HEADERS DESTINATION ${srg_include_dir}
   FILE_SET generated_headers DESTINATION ${srg_include_dir}
 )
-if(SRG_JAVA)
+if(TARGET srgsegmenter_jar)
   foreach(jar srgsegmenter_jar srgsegmenter_sources_jar srgsegmenter_javadoc_jar)
     get_target_property(jar_file ${jar} JAR_FILE)
     install(FILES ${jar_file} DESTINATION ${srg_jar_dir})

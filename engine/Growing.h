@@ -132,12 +132,16 @@ class Growing {
     for (int k = 0; k < around.count; ++k) {
       const std::uint32_t n = p + around[k];
       if (labels[n] != unassigned) continue;
-      const double key = static_cast<double>(PixelTraits<T>::distance(values[n], mean));
       if constexpr (Limited) {
+        // A pixel left out stays unassigned, for a later neighbour to try.
+        const double key = static_cast<double>(PixelTraits<T>::distance(values[n], mean));
         if (!(key <= limit)) continue;
+        labels[n] = static_cast<LabelInt>(queued);
+        queue.push(keyOf(key), n);
+      } else {
+        labels[n] = static_cast<LabelInt>(queued);
+        queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(values[n], mean))), n);
       }
-      labels[n] = static_cast<LabelInt>(queued);
-      queue.push(keyOf(key), n);
     }
   }
 

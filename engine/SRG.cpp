@@ -418,6 +418,12 @@ void SRG<T>::writeLabelBytes(unsigned char* out) const {
   showLabels(*last, out);
 }
 
+template <typename T>
+void SRG<T>::writeLabels(int* out) const {
+  refuseInsideRun("SRG::writeLabels()");
+  showLabels(*last, out);
+}
+
 // Every member shows its region's mean; a pixel seeded for several groups
 // shows the highest-numbered one, whose seeds are written last.
 template <typename T>

@@ -123,7 +123,12 @@
 // naming the operation, and changes nothing. Destroying the engine from there
 // is not allowed.
 //
-// One object per job, used by one thread at a time; objects are independent.
+// Threads: one object per job, used by one thread at a time (its getters
+// too: getPixel() builds a table on first use); objects are independent.
+// Engines on different threads may segment one img::Image, or copies of it,
+// at once: processImage() keeps a shared copy of the image, whose count of
+// holders is atomic (see img::Array), and only reads it. The images the
+// getters return share nothing with the engine.
 //
 // Use, on a grey image the caller has filled:
 //   img::Image<float> grey(10, 10);
@@ -185,6 +190,11 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   // run had more than maxByteRegions regions.
   void writeLabelBytes(unsigned char* out) const;
   static constexpr int maxByteRegions = 254;
+
+  // The labels of getLabelTesselation() written to `out`, an int per pixel:
+  // for callers with a buffer of their own, who need no image of labels
+  // beside it. Allocates nothing.
+  void writeLabels(int* out) const;
 
   // Regions of the last run (getSeedGroupCount() at that time), the number of
   // members of one, and the (x, y) of member `index` in joining order: the

@@ -39,8 +39,7 @@ class VolumeNeighbourhood {
     return connectivity == 6 || connectivity == 18 || connectivity == 26;
   }
 
-  // The grid must hold at least one voxel and at most 2^31 - 1;
-  // `connectivity` must be allowed.
+  // The grid holds at most 2^31 - 1 voxels; `connectivity` must be allowed.
   VolumeNeighbourhood(int width, int height, int depth, int connectivity);
 
   // The position class of the voxel at index p: 9 * slice class + 3 * row
@@ -81,8 +80,9 @@ inline VolumeNeighbourhood::VolumeNeighbourhood(int width, int height, int depth
     : lastColumn(width > 1 ? width - 1 : -1),
       lastRow(height > 1 ? height - 1 : -1),
       lastSlice(depth > 1 ? depth - 1 : -1),
-      columns(static_cast<std::uint32_t>(width)),
-      rowsPerSlice(static_cast<std::uint32_t>(height)),
+      // An empty grid has no voxel to look up; its divisors stay valid.
+      columns(width > 0 ? static_cast<std::uint32_t>(width) : 1),
+      rowsPerSlice(height > 0 ? static_cast<std::uint32_t>(height) : 1),
       rows(columns),
       slices(rowsPerSlice),
       classes{} {

@@ -4,7 +4,9 @@
 #ifndef IMG_ARRAY_H
 #define IMG_ARRAY_H
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -25,8 +27,14 @@ inline constexpr ForOverwrite forOverwrite{};
 // never copies. An array made with Array() has no buffer at all: its size is 0,
 // its data pointers are null, and copies of it have no buffer either.
 //
-// The reference count is a plain integer: arrays that share a block belong to
-// one thread.
+// Threads: arrays that share one block may live on different threads. The
+// count of holders is atomic, so copying, assigning, detaching and destroying
+// such arrays, each on its own thread, is safe, as is reading the block
+// through any of them; a write through getWritableData() happens on a block
+// of the writer's own. One array object is like a plain value: several
+// threads may read it (getData(), getSize(), copying from it) at once, but
+// changing it (assigning to it, getWritableData(), destroying it) must not
+// overlap with any other use of that same object.
 template <typename T>
 class Array {
   static_assert(std::is_trivially_copyable_v<T>, "elements are copied as raw bytes");
@@ -41,7 +49,7 @@ class Array {
   Array(unsigned size, ForOverwrite) : Array(size, false) {}
 
   Array(const Array& other) : handle(other.handle ? new Buffer*(*other.handle) : nullptr) {
-    if (handle) ++(*handle)->refs;
+    if (handle) share(*handle);
   }
 
   // Shares the source's block. The new cell is allocated before the old share
@@ -49,7 +57,7 @@ class Array {
   Array& operator=(const Array& other) {
     if (this == &other) return *this;
     Buffer** cell = other.handle ? new Buffer*(*other.handle) : nullptr;
-    if (cell) ++(*cell)->refs;
+    if (cell) share(*cell);
     release();
     handle = cell;
     return *this;
@@ -72,20 +80,26 @@ class Array {
   unsigned getSize() const noexcept { return handle ? (*handle)->size : 0; }
 
   // Number of arrays sharing this block; 0 for an array without a buffer.
-  int getRefCount() const noexcept { return handle ? (*handle)->refs : 0; }
+  int getRefCount() const noexcept {
+    return handle ? (*handle)->refs.load(std::memory_order_relaxed) : 0;
+  }
 
   const T* getData() const noexcept { return handle ? (*handle)->data : nullptr; }
 
   // Detaches first when the block is shared. If that allocation fails the
-  // array keeps sharing the old block, untouched.
+  // array keeps sharing the old block, untouched. The other holders may have
+  // let go of the old block meanwhile, leaving this array the last one to
+  // free it.
   T* getWritableData() {
     if (!handle) return nullptr;
     Buffer* shared = *handle;
-    if (shared->refs != 1) {
+    // Acquire: once this array holds the block alone, what the holders that
+    // left did with it comes before the writes that follow.
+    if (shared->refs.load(std::memory_order_acquire) != 1) {
       Buffer* own = newBuffer(shared->size, false);
       std::memcpy(own->data, shared->data, sizeof(T) * shared->size);
-      --shared->refs;
       *handle = own;
+      drop(shared);
     }
     return (*handle)->data;
   }
@@ -101,10 +115,25 @@ class Array {
   }
 
   struct Buffer {
-    int refs;
+    std::atomic<std::int32_t> refs;
     unsigned size;
     T* data;
   };
+
+  // A new holder comes from an existing one, which keeps the block alive
+  // meanwhile, so the increment needs no ordering.
+  static void share(Buffer* buffer) noexcept {
+    buffer->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+
+  // Lets go of one holder's share; the last one frees the block. Release and
+  // acquire: every holder's reads and writes come before the free.
+  static void drop(Buffer* buffer) noexcept {
+    if (buffer->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      detail::freeBlock(buffer->data, bytesOf(buffer->size));
+      delete buffer;
+    }
+  }
 
   static std::size_t bytesOf(unsigned size) noexcept { return sizeof(T) * std::size_t{size}; }
 
@@ -121,11 +150,7 @@ class Array {
 
   void release() noexcept {
     if (!handle) return;
-    Buffer* buffer = *handle;
-    if (--buffer->refs == 0) {
-      detail::freeBlock(buffer->data, bytesOf(buffer->size));
-      delete buffer;
-    }
+    drop(*handle);
     delete handle;
     handle = nullptr;
   }

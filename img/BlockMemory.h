@@ -5,13 +5,15 @@
 #define IMG_BLOCKMEMORY_H
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <type_traits>
 #include <vector>
 
-#if defined(__linux__)
+#if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
+#define IMG_BLOCKMEMORY_MAPS 1
 #endif
 
 namespace img {
@@ -22,23 +24,90 @@ namespace detail {
 // pages nearly every such read would also miss the TLB. Blocks of 2 MiB or
 // more are therefore aligned to 2 MiB and, on Linux, offered transparent huge
 // pages (a hint the kernel may ignore). Smaller blocks are aligned to a cache
-// line. Only addresses change, never contents.
+// line at least. Only addresses change, never contents.
+//
+// Where the system maps memory (POSIX), blocks of 128 KiB or more are mapped
+// for themselves and unmapped when freed, so that a call's memory goes back to
+// the system when the call ends. The C allocator would keep many of them: it
+// raises its own threshold for mapping as such blocks are freed, and keeps
+// what it holds in per-thread arenas, so a server's memory would grow with
+// its thread count. Elsewhere they come from operator new (Windows' heap
+// hands blocks that large back to the system itself).
 inline constexpr std::size_t hugePageBytes = std::size_t{2} << 20;
+inline constexpr std::size_t mappedBlockBytes = std::size_t{128} << 10;
+
+inline bool isMappedBlock(std::size_t bytes) noexcept {
+  return bytes >= mappedBlockBytes;
+}
 
 inline std::align_val_t blockAlignment(std::size_t bytes) noexcept {
   return std::align_val_t{bytes >= hugePageBytes ? hugePageBytes : 64};
 }
 
-inline void* allocateBlock(std::size_t bytes) {
-  void* block = ::operator new(bytes, blockAlignment(bytes));
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  if (bytes >= hugePageBytes) madvise(block, bytes, MADV_HUGEPAGE);
+#if IMG_BLOCKMEMORY_MAPS
+
+// A mapping of at least 2 MiB covers whole huge pages, so that its end can be
+// one too; a smaller one is what the system rounds it to, whole pages.
+inline std::size_t mappedLength(std::size_t bytes) noexcept {
+  if (bytes < hugePageBytes) return bytes;
+  return (bytes + hugePageBytes - 1) / hugePageBytes * hugePageBytes;
+}
+
+inline char* mapPages(std::size_t length) {
+  void* mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  return static_cast<char*>(mapped);
+}
+
+// Bytes from `p` up to the next huge-page boundary; 0 on one.
+inline std::size_t toHugePage(const char* p) noexcept {
+  return (hugePageBytes - reinterpret_cast<std::uintptr_t>(p) % hugePageBytes) % hugePageBytes;
+}
+
+// Pages are aligned far beyond a cache line. From 2 MiB on, a mapping that
+// the system did not align to a huge page (recent Linux kernels do) is made
+// again one huge page longer, and the ends around its first huge-page
+// boundary are unmapped.
+inline void* mapBlock(std::size_t bytes) {
+  if (bytes < hugePageBytes) return mapPages(bytes);
+  if (bytes > SIZE_MAX - 2 * hugePageBytes) throw std::bad_alloc();
+  const std::size_t length = mappedLength(bytes);
+  char* block = mapPages(length);
+  if (toHugePage(block) != 0) {
+    munmap(block, length);
+    char* const start = mapPages(length + hugePageBytes);
+    const std::size_t head = toHugePage(start);
+    block = start + head;
+    if (head > 0) munmap(start, head);
+    if (head < hugePageBytes) munmap(block + length, hugePageBytes - head);
+  }
+#if defined(MADV_HUGEPAGE)
+  madvise(block, length, MADV_HUGEPAGE);
 #endif
   return block;
 }
 
+inline void unmapBlock(void* block, std::size_t bytes) noexcept {
+  munmap(block, mappedLength(bytes));
+}
+
+#endif
+
+inline void* allocateBlock(std::size_t bytes) {
+#if IMG_BLOCKMEMORY_MAPS
+  if (isMappedBlock(bytes)) return mapBlock(bytes);
+#endif
+  return ::operator new(bytes, blockAlignment(bytes));
+}
+
 // `bytes` must be the size the block was allocated with.
 inline void freeBlock(void* block, std::size_t bytes) noexcept {
+#if IMG_BLOCKMEMORY_MAPS
+  if (isMappedBlock(bytes)) {
+    unmapBlock(block, bytes);
+    return;
+  }
+#endif
   ::operator delete(block, blockAlignment(bytes));
 }
 
@@ -80,5 +149,7 @@ using BlockVector = std::vector<T, BlockAllocator<T>>;
 
 }  // namespace detail
 }  // namespace img
+
+#undef IMG_BLOCKMEMORY_MAPS
 
 #endif

@@ -3,57 +3,27 @@
 
 #include "img/ColorConversion.h"
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 
 #include "img/BlockMemory.h"
-
-#include "img/ByteRounding.h"
+#include "img/LightnessRoot.h"
+#include "img/LuvFormulas.h"
 #include "img/MapElements.h"
+#include "img/RoundedPowers.h"
 
 namespace img {
 namespace {
 
-constexpr double kUn = 0.197839;
-constexpr double kVn = 0.468342;
-constexpr double kEpsilon = 0.008856;
-constexpr double kKappa = 903.3;
-constexpr double kThird = 1.0 / 3.0;
+using detail::Shares;
 
-// Every product, quotient and sum below is written in the order it must be
-// evaluated; regrouping changes the low bits of u and v for many colours.
-
-// The scaled channel c = byte / 255 contributes a product to each of X, Y and
-// Z; a colour's X, Y and Z are the sums of its channels' products, red first.
-struct Shares {
-  double X, Y, Z;
-};
-
-constexpr double kRed[3] = {0.412453, 0.212671, 0.019334};
-constexpr double kGreen[3] = {0.35758, 0.71516, 0.119193};
-constexpr double kBlue[3] = {0.180423, 0.072169, 0.950227};
-
-luv fromXyz(double X, double Y, double Z) {
-  if (Y == 0) return luv{};
-  const double L = Y < kEpsilon ? kKappa * Y : 116 * std::pow(Y, kThird) - 16;
-  const double d = X + 15 * Y + 3 * Z;
-  return luv{L, 13 * L * (4 * X / d - kUn), 13 * L * (9 * Y / d - kVn)};
+luv fromXyz(const Shares& xyz) {
+  return detail::luvFromXyz(xyz, detail::lightnessRoot);
 }
 
-RGB<unsigned char> toRgb(luv in) {
-  const double L = in.L;
-  if (L == 0) return RGB<unsigned char>{};
-  const double u = in.u / 13 / L + kUn;
-  const double v = in.v / 13 / L + kVn;
-  const double Y = L < 8 ? L / kKappa : std::pow((L + 16) / 116, 3.0);
-  const double X = 9 * u * Y / 4 / v;
-  const double Z = ((9 / v - 15) * Y - X) / 3;
-  const double R = 255 * (3.2404813432 * X - 1.5371515163 * Y - 0.4985363262 * Z);
-  const double G = 255 * (-0.96925495 * X + 1.8759900015 * Y + 0.0415559266 * Z);
-  const double B = 255 * (0.0556466391 * X - 0.2040413384 * Y + 1.0573110696 * Z);
-  return RGB<unsigned char>{detail::roundToByte(R), detail::roundToByte(G), detail::roundToByte(B)};
+RGB<unsigned char> toRgb(const luv& in) {
+  return detail::rgbFromLuv(in, detail::cube);
 }
 
 // Photos repeat colours, and the cube root is the dearest step, so one
@@ -67,10 +37,10 @@ class RememberingToLuv {
         table(detail::allocateElements<Entry>(std::size_t{1} << bits)) {
     std::uninitialized_value_construct_n(table.get(), std::size_t{1} << bits);
     for (int byte = 0; byte < 256; ++byte) {
-      const double c = byte / 255.0;
-      red[byte] = Shares{kRed[0] * c, kRed[1] * c, kRed[2] * c};
-      green[byte] = Shares{kGreen[0] * c, kGreen[1] * c, kGreen[2] * c};
-      blue[byte] = Shares{kBlue[0] * c, kBlue[1] * c, kBlue[2] * c};
+      const auto channel = static_cast<unsigned char>(byte);
+      red[byte] = detail::sharesOf(detail::kRed, channel);
+      green[byte] = detail::sharesOf(detail::kGreen, channel);
+      blue[byte] = detail::sharesOf(detail::kBlue, channel);
     }
   }
 
@@ -91,8 +61,7 @@ class RememberingToLuv {
     Entry& entry = table[slotOf(key)];
     if (entry.key != key) {
       entry.key = key;
-      const Shares &r = red[in.r], &g = green[in.g], &b = blue[in.b];
-      entry.colour = fromXyz(r.X + g.X + b.X, r.Y + g.Y + b.Y, r.Z + g.Z + b.Z);
+      entry.colour = fromXyz(detail::xyzOf(red[in.r], green[in.g], blue[in.b]));
     }
     return entry.colour;
   }

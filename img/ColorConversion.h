@@ -17,8 +17,10 @@ namespace img {
 // The channel bytes are taken as linear light (no gamma), scaled to 0 .. 1,
 // with the BT.709 primaries and the D65 white that the matrix implies
 // (u'n = 0.197839, v'n = 0.468342). Every colour survives the round trip
-// to_rgb(to_luv(c)) == c exactly. Results are fixed to the bit: the arithmetic
-// is double precision in a fixed evaluation order.
+// to_rgb(to_luv(c)) == c exactly. Results are fixed to the bit, the same on
+// every platform: the arithmetic is double precision in a fixed evaluation
+// order, and the cube and cube root are the library's own, not the maths
+// library's.
 //
 // Back to bytes, each channel is rounded half up and clamped to 0 .. 255; a
 // channel that is not a number becomes 0. A container without a buffer

@@ -3,6 +3,11 @@
 
 #include "FailingAllocation.h"
 
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -13,15 +18,21 @@ long remaining = -1;  // allocations left before the failing one; -1: none fails
 bool failed = false;
 std::size_t largest = SIZE_MAX;  // larger requests throw
 
-// `alignment` 0 is the default alignment of operator new.
-void* allocate(std::size_t size, std::size_t alignment = 0) {
-  if (size > largest) throw std::bad_alloc();
+// Whether the next allocation of `size` bytes is to fail; counts it.
+bool refused(std::size_t size) {
+  if (size > largest) return true;
   if (remaining == 0) {
     remaining = -1;
     failed = true;
-    throw std::bad_alloc();
+    return true;
   }
   if (remaining > 0) --remaining;
+  return false;
+}
+
+// `alignment` 0 is the default alignment of operator new.
+void* allocate(std::size_t size, std::size_t alignment = 0) {
+  if (refused(size)) throw std::bad_alloc();
   if (size == 0) size = 1;
   void* p = alignment == 0
                 ? std::malloc(size)
@@ -52,6 +63,19 @@ void refuseAbove(std::size_t bytes) {
 }
 
 }  // namespace failing_allocation
+
+// The library maps its large blocks from the system; memory mapped that way
+// counts as an allocation too and fails in the same way. The program's own
+// mappings of guarded buffers go to the system directly (GuardedBytes.h).
+extern "C" void* mmap(void* address, std::size_t length, int protection, int flags, int file,
+                      off_t offset) {
+  if ((flags & MAP_ANONYMOUS) && refused(length)) {
+    errno = ENOMEM;
+    return MAP_FAILED;
+  }
+  return reinterpret_cast<void*>(
+      syscall(SYS_mmap, address, length, protection, flags, file, offset));
+}
 
 // The forms this code uses, plain and over-aligned; sanitizer runtimes define the array and sized
 // forms separately, so all of them are replaced.

@@ -9,9 +9,10 @@
 #include <cstddef>
 #include <new>
 
-// Replaces the global operator new of the test program so that a chosen
-// allocation throws std::bad_alloc, for testing what out-of-memory leaves
-// behind. Single-threaded use only.
+// Replaces the global operator new of the test program, and the mmap that
+// the library maps its large blocks with, so that a chosen allocation fails
+// (operator new throws std::bad_alloc, mmap returns MAP_FAILED), for testing
+// what out-of-memory leaves behind. Single-threaded use only.
 namespace failing_allocation {
 
 // From now on, allocations 0 .. n - 1 succeed and allocation n throws; every

@@ -7,6 +7,7 @@
 #include <new>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "FailingAllocation.h"
@@ -164,9 +165,11 @@ TYPED_TEST(OutOfMemoryRun, FailedGetterLeavesTheResultAsItWas) {
 }
 
 // segment() fails at each allocation of every mode with the output untouched,
-// and once memory suffices writes the labels an unhindered call writes.
-TEST(OutOfMemory, FailedSegmentLeavesTheOutputUntouched) {
-  const int width = 19, height = 13, pixels = width * height;
+// and once memory suffices writes the labels an unhindered call writes. The
+// larger image's blocks are mapped from the system, not taken from operator
+// new.
+void expectFailedSegmentLeavesTheOutputUntouched(int width, int height) {
+  const int pixels = width * height;
   std::vector<unsigned char> image(3 * pixels);
   for (std::size_t i = 0; i < image.size(); ++i)
     image[i] = static_cast<unsigned char>(i * 19 % 251);
@@ -175,7 +178,8 @@ TEST(OutOfMemory, FailedSegmentLeavesTheOutputUntouched) {
   mask[pixels - 1] = 2;
   mask[pixels / 2] = 2;
   for (int mode : {luvMode, rgbMode, grayMode}) {
-    SCOPED_TRACE(mode);
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", mode " +
+                 std::to_string(mode));
     std::vector<unsigned char> expected(pixels);
     segment(image.data(), mask.data(), expected.data(), width, height, mode);
     std::vector<unsigned char> output(pixels, 0x5a);
@@ -187,6 +191,11 @@ TEST(OutOfMemory, FailedSegmentLeavesTheOutputUntouched) {
     EXPECT_GT(allocations, 2);  // the engine image, the labels, the regions
     EXPECT_EQ(output, expected);
   }
+}
+
+TEST(OutOfMemory, FailedSegmentLeavesTheOutputUntouched) {
+  expectFailedSegmentLeavesTheOutputUntouched(19, 13);
+  expectFailedSegmentLeavesTheOutputUntouched(160, 120);
 }
 
 }  // namespace

@@ -196,6 +196,30 @@ TYPED_TEST(ConnectivityTest, OneSliceWithSixIsTheImageWithFour) {
   }
 }
 
+// Grids without a pixel: runs over them give empty results of their shape.
+TYPED_TEST(ConnectivityTest, EmptyGridsGrowNothing) {
+  using T = TypeParam;
+  struct Case {
+    int width, rows, depth, connectivity;
+  };
+  const Case cases[] = {{0, 0, 1, 6}, {3, 0, 2, 26}, {0, 4, 2, 18}, {0, 0, 0, 4}, {5, 0, 0, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.rows) + ", depth " +
+                 std::to_string(c.depth));
+    SRG<T> srg;
+    srg.setConnectivity(c.connectivity);
+    srg.addSeedGroup();
+    const img::Image<T> empty(c.width, c.rows);
+    if (c.depth == 0)
+      srg.processImage(empty, false);
+    else
+      srg.processVolume(empty, c.depth, true);
+    EXPECT_EQ(srg.getLabelTesselation().getWidth(), c.width);
+    EXPECT_EQ(srg.getLabelTesselation().getSize(), 0u);
+    EXPECT_EQ(srg.getPixelCount(0), 0);
+  }
+}
+
 // Two slices: the seed's z places it in the second, results stack the
 // slices, and getVoxel() splits the row again.
 TYPED_TEST(ConnectivityTest, VolumeSlicesStackInTheResults) {

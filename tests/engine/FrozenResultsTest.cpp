@@ -8,8 +8,10 @@
 // engine. Any change to the queue order, a tie-break, a rounding step or the
 // neighbour order shows up here.
 //
+// The file's first line names the commit and the compiler that recorded it.
 // To record the digests anew (only after a deliberate change of results), run
-// the test with SRG_RECORD_FROZEN_RESULTS set to the output file.
+// the test with SRG_RECORD_FROZEN_RESULTS set to the output file and
+// SRG_RECORD_COMMIT to the commit being built (git rev-parse --short HEAD).
 
 #include <gtest/gtest.h>
 
@@ -177,16 +179,26 @@ std::vector<Placement> seedsFor(Sequence& random, int width, int height, int gro
 // second one on another image. With `leadingGroups`, that many seedless
 // groups are declared first and the case's groups follow them; they must
 // change nothing but the region numbers. Without `memberLists` the runs
-// record no member lists (see outcomeOf).
+// record no member lists (see outcomeOf). With `description`, the case's
+// parameters are written there.
 template <typename T>
 std::vector<Outcome<T>> caseOutcomes(std::uint64_t caseNumber, bool markBoundaries,
-                                     int leadingGroups = 0, bool memberLists = true) {
+                                     int leadingGroups = 0, bool memberLists = true,
+                                     std::string* description = nullptr) {
   Sequence random(caseNumber * 7919 + 17);
   const bool special = random.chance(10);
   const int width = 1 + random.below(10), height = 1 + random.below(10);
   const img::Image<T> first = plateauImage<T>(random, width, height, special);
   const int groups = random.below(5);
   const std::vector<Placement> seeds = seedsFor(random, width, height, groups);
+  std::ostringstream said;
+  said << srgtest::PixelTypeNames::GetName<T>(0) << (markBoundaries ? " boundary" : " nearest")
+       << " case " << caseNumber << ": " << width << " x " << height << " plateaus"
+       << (special ? " with values that are not ordinary" : "") << ", " << groups
+       << " groups, seeds (x, y, group)";
+  for (const Placement& s : seeds)
+    said << " (" << s.x << ", " << s.y << ", " << s.group << ")";
+  if (seeds.empty()) said << " none";
 
   SRG<T> engine;
   engine.setMemberLists(memberLists);
@@ -206,8 +218,17 @@ std::vector<Outcome<T>> caseOutcomes(std::uint64_t caseNumber, bool markBoundari
     const int nextWidth = width + random.below(3), nextHeight = height + random.below(3);
     engine.processImage(plateauImage<T>(random, nextWidth, nextHeight, special), markBoundaries);
     outcomes.push_back(srgtest::outcomeOf(engine, memberLists));
+    said << ", then a second run on " << nextWidth << " x " << nextHeight;
   }
+  if (description) *description = said.str();
   return outcomes;
+}
+
+template <typename T>
+std::string caseDescription(std::uint64_t caseNumber, bool markBoundaries) {
+  std::string description;
+  caseOutcomes<T>(caseNumber, markBoundaries, 0, true, &description);
+  return description;
 }
 
 template <typename T>
@@ -220,46 +241,77 @@ std::string caseDigest(std::uint64_t caseNumber, bool markBoundaries) {
 
 constexpr int caseCount = 1000;
 
+// One line of the file, "TYPE MODE CASE DIGEST", and how to describe its
+// case.
+struct DigestLine {
+  std::string text;
+  std::string (*describe)(std::uint64_t, bool);
+  std::uint64_t caseNumber;
+  bool boundaries;
+};
+
 template <typename T>
-std::vector<std::string> digestLines() {
-  std::vector<std::string> lines;
+std::vector<DigestLine> digestLines() {
+  std::vector<DigestLine> lines;
   const std::string type = srgtest::PixelTypeNames::GetName<T>(0);
   for (bool boundaries : {false, true}) {
     for (int i = 0; i < caseCount; ++i) {
-      lines.push_back(type + (boundaries ? " boundary " : " nearest ") + std::to_string(i) + " " +
-                      caseDigest<T>(static_cast<std::uint64_t>(i), boundaries));
+      const auto n = static_cast<std::uint64_t>(i);
+      lines.push_back({type + (boundaries ? " boundary " : " nearest ") + std::to_string(i) + " " +
+                           caseDigest<T>(n, boundaries),
+                       &caseDescription<T>, n, boundaries});
     }
   }
   return lines;
 }
 
-std::vector<std::string> allDigestLines() {
-  std::vector<std::string> lines;
+std::vector<DigestLine> allDigestLines() {
+  std::vector<DigestLine> lines;
   for (auto* part : {&digestLines<float>, &digestLines<img::RGB<float>>, &digestLines<img::luv>}) {
-    const std::vector<std::string> more = part();
+    const std::vector<DigestLine> more = part();
     lines.insert(lines.end(), more.begin(), more.end());
   }
   return lines;
 }
 
+// The compiler of this build, by name and version.
+std::string compilerName() {
+#if defined(__clang__)
+  return "clang++ " __clang_version__;
+#elif defined(__GNUC__)
+  return "g++ " __VERSION__;
+#else
+  return "an unknown compiler";
+#endif
+}
+
+constexpr char headerMark = '#';
+
 TEST(FrozenResults, EveryTypeAndModeGivesTheRecordedResults) {
-  const std::vector<std::string> got = allDigestLines();
+  const std::vector<DigestLine> got = allDigestLines();
   if (const char* path = std::getenv("SRG_RECORD_FROZEN_RESULTS")) {
+    const char* commit = std::getenv("SRG_RECORD_COMMIT");
+    ASSERT_TRUE(commit && *commit) << "set SRG_RECORD_COMMIT to the commit being built";
     std::ofstream out(path);
-    for (const std::string& line : got)
-      out << line << '\n';
+    out << headerMark << " recorded at commit " << commit << " by " << compilerName() << '\n';
+    for (const DigestLine& line : got)
+      out << line.text << '\n';
     GTEST_SKIP() << "recorded " << got.size() << " digests in " << path;
   }
   std::ifstream in(SRG_FROZEN_RESULTS);
   ASSERT_TRUE(in) << "cannot read " << SRG_FROZEN_RESULTS;
   std::vector<std::string> want;
-  for (std::string line; std::getline(in, line);)
-    want.push_back(line);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] != headerMark) want.push_back(line);
+  }
   ASSERT_EQ(got.size(), want.size());
   int mismatches = 0;
   for (std::size_t i = 0; i < got.size(); ++i) {
-    if (got[i] == want[i]) continue;
-    if (++mismatches <= 20) ADD_FAILURE() << "got " << got[i] << ", recorded " << want[i];
+    if (got[i].text == want[i]) continue;
+    if (++mismatches <= 20) {
+      ADD_FAILURE() << got[i].describe(got[i].caseNumber, got[i].boundaries) << "\n  got "
+                    << got[i].text << ", recorded " << want[i];
+    }
   }
   EXPECT_EQ(mismatches, 0) << "cases whose results differ from the recorded ones";
 }

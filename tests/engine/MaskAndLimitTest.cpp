@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,6 +109,35 @@ TYPED_TEST(MaskAndLimitTest, LimitIsMetLaterByAMovingMean) {
     srg.processImage(image, boundaries);
     EXPECT_EQ(labelsOf(srg), (std::vector<int>{0, 0, 0, 0}));
   }
+}
+
+// writeLabels() shows every state as getLabelTesselation() does: outside the
+// mask, never queued under the limit, queued but never joined, boundary.
+TYPED_TEST(MaskAndLimitTest, WrittenLabelsShowEveryStateAsTheLabelImage) {
+  using T = TypeParam;
+  std::mt19937 random(44);
+  const int width = 13, height = 11;
+  std::vector<double> values(width * height);
+  std::vector<int> inside(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = static_cast<double>(random() % 9);
+    inside[i] = random() % 6 != 0;
+  }
+  SRG<T> srg;
+  srg.setMask(maskOf(width, height, inside));
+  srg.setGrowthLimit(static_cast<double>(srg::PixelTraits<T>::distance(grey<T>(3), grey<T>(0))));
+  srg.addSeedGroup();
+  srg.addSeedGroup();
+  for (int i = 0; i < width * height; i += 17) {
+    if (inside[i]) srg.addSeed(static_cast<unsigned>(i % 2), i % width, i / width);
+  }
+  srg.processImage(greyImage<T>(width, height, values), true);
+  std::vector<int> written(values.size(), 99);
+  srg.writeLabels(written.data());
+  const std::vector<int> labels = labelsOf(srg);
+  EXPECT_EQ(written, labels);
+  EXPECT_NE(std::count(labels.begin(), labels.end(), -1), 0);
+  EXPECT_NE(std::count(labels.begin(), labels.end(), -2), 0);
 }
 
 // A key that is not a number is above every limit, +infinity included: in

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 #include "img/ByteRounding.h"
+#include "img/RoundedPowers.h"
 
 namespace {
 
@@ -35,6 +37,21 @@ bool sameBits(const luv& a, const luv& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+std::uint64_t bitsOf(double d) {
+  std::uint64_t b;
+  std::memcpy(&b, &d, sizeof b);
+  return b;
+}
+
+// FNV-1a over a buffer's bytes.
+std::uint64_t digestOf(const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::uint64_t hash = 1469598103934665603u;
+  for (std::size_t i = 0; i < size; ++i)
+    hash = (hash ^ bytes[i]) * 1099511628211u;
+  return hash;
+}
+
 TEST(ColorConversion, BlackIsExactlyZero) {
   EXPECT_TRUE(sameBits(luvOf(0, 0, 0), luv{0, 0, 0}));
 }
@@ -43,19 +60,14 @@ TEST(ColorConversion, BlackIsExactlyZero) {
 // all 16,777,216 colours, and the exact bits of white and red. A regrouped
 // product or a fused multiply-add changes them.
 TEST(ColorConversion, LuvBitsAreFixed) {
-  auto bits = [](double d) {
-    std::uint64_t b;
-    std::memcpy(&b, &d, sizeof b);
-    return b;
-  };
   const luv white = luvOf(255, 255, 255);
-  EXPECT_EQ(bits(white.L), 0x4059000000000000u);
-  EXPECT_EQ(bits(white.u), 0x3f41214adb2adc00u);
-  EXPECT_EQ(bits(white.v), 0x3f311b36f32b6000u);
+  EXPECT_EQ(bitsOf(white.L), 0x4059000000000000u);
+  EXPECT_EQ(bitsOf(white.u), 0x3f41214adb2adc00u);
+  EXPECT_EQ(bitsOf(white.v), 0x3f311b36f32b6000u);
   const luv red = luvOf(255, 0, 0);
-  EXPECT_EQ(bits(red.L), 0x404a9ecb95f3191eu);
-  EXPECT_EQ(bits(red.u), 0x4065e07b3e7caf4eu);
-  EXPECT_EQ(bits(red.v), 0x4042e04917f9e6bdu);
+  EXPECT_EQ(bitsOf(red.L), 0x404a9ecb95f3191eu);
+  EXPECT_EQ(bitsOf(red.u), 0x4065e07b3e7caf4eu);
+  EXPECT_EQ(bitsOf(red.v), 0x4042e04917f9e6bdu);
 
   img::Array<Rgb8> all(1u << 24);
   Rgb8* pixels = all.getWritableData();
@@ -64,12 +76,42 @@ TEST(ColorConversion, LuvBitsAreFixed) {
                      static_cast<unsigned char>(i)};
   }
   const img::Array<luv> converted = img::to_luv(all);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(converted.getData());
-  std::uint64_t hash = 1469598103934665603u;  // FNV-1a
-  for (std::size_t i = 0; i < sizeof(luv) * converted.getSize(); ++i) {
-    hash = (hash ^ bytes[i]) * 1099511628211u;
+  EXPECT_EQ(digestOf(converted.getData(), sizeof(luv) * converted.getSize()), 0x0276521afc80d672u);
+}
+
+// The cube root in L is not the nearest double for 15,226 values of Y, where
+// the values were fixed by a pow that rounds the other way: the farther of
+// the two doubles around Y^(1/3) lies above the nearest for (0, 3, 127) and
+// below it for (0, 4, 146); for (217, 165, 141) the power lies farthest from
+// the midpoint between them of all such Y, 0.0074 of their gap.
+TEST(ColorConversion, CubeRootIsTheFixedOneWhereItIsNotTheNearest) {
+  const struct {
+    unsigned char r, g, b;
+    std::uint64_t L, nearestL;
+  } cases[] = {{0, 3, 127, 0x40390ff8a5cd1b0au, 0x40390ff8a5cd1b08u},
+               {0, 4, 146, 0x403b7231b5f00d94u, 0x403b7231b5f00d96u},
+               {217, 165, 141, 0x40558c060e1fd553u, 0x40558c060e1fd552u}};
+  for (const auto& c : cases) {
+    const double L = luvOf(c.r, c.g, c.b).L;
+    EXPECT_EQ(bitsOf(L), c.L) << int(c.r) << ',' << int(c.g) << ',' << int(c.b);
+    const double Y = 0.212671 * (c.r / 255.0) + 0.71516 * (c.g / 255.0) + 0.072169 * (c.b / 255.0);
+    EXPECT_EQ(bitsOf(116 * img::detail::powOneThird(Y) - 16), c.nearestL);
   }
-  EXPECT_EQ(hash, 0x0276521afc80d672u);
+}
+
+// to_rgb's bytes are fixed for values beyond the colours' own: one hash over
+// 2^20 L*u*v* values drawn uniformly from L 0 .. 100, u -134 .. 220,
+// v -140 .. 122, a box around every colour's L*u*v*.
+TEST(ColorConversion, RgbBytesAreFixed) {
+  std::mt19937_64 random(1);
+  const auto uniform = [&random](double low, double high) {
+    return low + (high - low) * (static_cast<double>(random() >> 11) * 0x1p-53);
+  };
+  img::Array<luv> values(1u << 20);
+  for (unsigned i = 0; i < values.getSize(); ++i)
+    values.getWritableData()[i] = {uniform(0, 100), uniform(-134, 220), uniform(-140, 122)};
+  const img::Array<Rgb8> bytes = img::to_rgb(values);
+  EXPECT_EQ(digestOf(bytes.getData(), sizeof(Rgb8) * bytes.getSize()), 0x31ba3b3897edd673u);
 }
 
 TEST(ColorConversion, ZeroLightnessIsBlackWhateverTheChroma) {

@@ -6,10 +6,9 @@ package tarnex.segment.algorithm;
 import java.io.File;
 import java.io.IOException;
 import java.io.InputStream;
-import java.nio.file.FileSystems;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.attribute.PosixFilePermissions;
+import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Locale;
@@ -19,11 +18,15 @@ import java.util.Locale;
  * places that holds it:
  *
  * <ol>
- *   <li>the absolute path named by the system property {@value SrgSegmenter#LIBRARY_PROPERTY};
- *   <li>the folders of {@code java.library.path}, in order;
- *   <li>the copy inside the jar, {@code native/<os>-<arch>/}, extracted into a temporary folder
- *       that only the current user may enter and removed again right after loading (or at exit,
- *       where the platform keeps a loaded file from being removed).
+ *   <li>the absolute path named by the system property {@value SrgSegmenter#LIBRARY_PROPERTY}: a
+ *       place named so must work, and nothing else is tried when it does not;
+ *   <li>the folders of {@code java.library.path}, in order, where only the file name that carries
+ *       this jar's version counts ({@code libsrgsegmenter.so.VERSION} on Linux), so that an
+ *       installed library of another version stays out of the way;
+ *   <li>the copy inside the jar, {@code native/<os>-<arch>/}, written into an {@link
+ *       ExtractionFolder}, checked against the SHA-256 recorded at build time, loaded, and removed
+ *       again right after loading (or at exit, where the platform keeps a loaded file from being
+ *       removed).
  * </ol>
  *
  * <p>A library that loads but reports another version than this jar is refused, without trying
@@ -105,7 +108,8 @@ final class NativeLibrary {
     String file = System.mapLibraryName(NAME);
     String platform = platform(System.getProperty("os.name"), System.getProperty("os.arch"));
     List<String> tried = new ArrayList<>();
-    if (fromProperty(tried) || fromLibraryPath(file, tried) || fromJar(platform, file, tried)) {
+    if (fromProperty(tried) || fromLibraryPath(versionedFileName(file), tried)
+        || fromJar(platform, file, tried)) {
       return;
     }
     StringBuilder message = new StringBuilder("cannot load the native library " + NAME + " "
@@ -114,14 +118,36 @@ final class NativeLibrary {
       message.append("\n  ").append(i + 1).append(". ").append(tried.get(i));
     }
     message.append("\nTo fix it, name the library file with -D" + SrgSegmenter.LIBRARY_PROPERTY
-        + "=/absolute/path/" + file + ", add its folder to -Djava.library.path, or use a"
-        + " srgsegmenter.jar built for " + platform + " (this one is for "
-        + LibraryVersion.BUILT_PLATFORM + "); if the temporary folder "
-        + System.getProperty("java.io.tmpdir") + " may not hold programs, point"
-        + " -Djava.io.tmpdir at one that may.");
+        + "=/absolute/path/" + file + ", put it into a folder of -Djava.library.path as "
+        + versionedFileName(file) + ", or use a srgsegmenter.jar built for " + platform
+        + " (this one holds " + String.join(", ", NativeDigests.PLATFORMS)
+        + "). For a platform that no jar serves, build the library from the sources on that"
+        + " platform with CMake and g++ or clang++: cmake --workflow --preset release gives a"
+        + " srgsegmenter.jar that holds it. If the jar's copy cannot be written or run in its"
+        + " folder, point -D" + SrgSegmenter.EXTRACT_FOLDER_PROPERTY + " at a folder of your own"
+        + " that may hold programs.");
     throw new UnsatisfiedLinkError(message.toString());
   }
 
+  /**
+   * The library's file name with this jar's version: {@code libsrgsegmenter.so.0.3.0} and {@code
+   * libsrgsegmenter.0.3.0.dylib}, the names of the files that the build's shorter names link to,
+   * and {@code srgsegmenter-0.3.0.dll} on Windows, where the build gives its DLL no version.
+   */
+  static String versionedFileName(String file) {
+    String version = LibraryVersion.VERSION;
+    if (file.endsWith(".dylib")) {
+      return file.substring(0, file.length() - ".dylib".length()) + "." + version + ".dylib";
+    } else if (file.endsWith(".dll")) {
+      return file.substring(0, file.length() - ".dll".length()) + "-" + version + ".dll";
+    }
+    return file + "." + version;
+  }
+
+  /**
+   * The library named by the property, if set. A place named explicitly that cannot be loaded is
+   * an error: nothing else is tried.
+   */
   private static boolean fromProperty(List<String> tried) {
     String where = "system property " + SrgSegmenter.LIBRARY_PROPERTY;
     String path = System.getProperty(SrgSegmenter.LIBRARY_PROPERTY, "");
@@ -130,16 +156,31 @@ final class NativeLibrary {
       return false;
     }
     where += "=" + path;
-    File library = new File(path);
+    Path library = Paths.get(path);
+    String problem = null;
     if (!library.isAbsolute()) {
-      tried.add(where + ": not an absolute path");
-      return false;
+      problem = "not an absolute path";
+    } else if (Files.isDirectory(library)) {
+      problem = "is a directory";
+    } else if (!Files.exists(library)) {
+      problem = "no such file";
+    } else if (!Files.isRegularFile(library)) {
+      problem = "not a regular file";
     }
-    if (!library.isFile()) {
-      tried.add(where + (library.isDirectory() ? ": is a directory" : ": no such file"));
-      return false;
+    if (problem == null) {
+      try {
+        System.load(library.toString());
+      } catch (UnsatisfiedLinkError e) {
+        problem = e.getMessage();
+      }
     }
-    return loadFile(library.getPath(), where, tried);
+    if (problem == null) {
+      checkVersion(where);
+      return true;
+    }
+    throw new UnsatisfiedLinkError("cannot load the native library " + NAME + " named by the "
+        + where + ": " + problem + ". Name the library file by its absolute path, or clear the"
+        + " property to load the library from java.library.path or from the jar.");
   }
 
   private static boolean fromLibraryPath(String file, List<String> tried) {
@@ -164,35 +205,31 @@ final class NativeLibrary {
   private static boolean fromJar(String platform, String file, List<String> tried) {
     String entry = "native/" + platform + "/" + file;
     String where = "the copy inside the jar (" + entry + ")";
+    String sha256 = NativeDigests.sha256(platform);
     try (InputStream in = NativeLibrary.class.getResourceAsStream("/" + entry)) {
-      if (in == null) {
-        tried.add(where + ": the jar holds none for " + platform);
+      if (in == null || sha256 == null) {
+        tried.add(where + ": the jar holds none for " + platform + ", only for "
+            + String.join(", ", NativeDigests.PLATFORMS));
         return false;
       }
-      Path folder = privateTemporaryFolder();
+      Path folder = ExtractionFolder.create();
       Path copy = folder.resolve(file);
       // Registered folder first, so that at exit the file goes before its folder.
       folder.toFile().deleteOnExit();
       copy.toFile().deleteOnExit();
       try {
-        Files.copy(in, copy);
+        JarCopy.extract(in, copy, sha256);
         return loadFile(copy.toString(), where, tried);
       } finally {
         removeQuietly(copy);
         removeQuietly(folder);
       }
     } catch (IOException e) {
-      tried.add(where + ": cannot extract it into a temporary folder: " + e);
+      // The loader's own IOExceptions say all in their message; the others need their type too.
+      String reason = e.getClass() == IOException.class ? e.getMessage() : e.toString();
+      tried.add(where + ": not extracted: " + reason);
       return false;
     }
-  }
-
-  static Path privateTemporaryFolder() throws IOException {
-    if (FileSystems.getDefault().supportedFileAttributeViews().contains("posix")) {
-      return Files.createTempDirectory("tarnex-srg-",
-          PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rwx------")));
-    }
-    return Files.createTempDirectory("tarnex-srg-");
   }
 
   /** Removes a file now if the platform allows it; otherwise deleteOnExit does it later. */

@@ -21,15 +21,25 @@ import java.util.concurrent.CancellationException;
  *
  * <p>The native library is loaded when this class is initialised, from the first of these that
  * holds it: the absolute path named by the system property {@value #LIBRARY_PROPERTY}; the folders
- * of {@code java.library.path} (the file {@code libsrgsegmenter.so} on Linux); the copy inside this
- * jar under {@code native/<os>-<arch>/}, such as {@code native/linux-x86_64/}. A library of another
- * version than {@link #VERSION} is refused. If nothing loads, the first use of the class throws an
+ * of {@code java.library.path}, under the file name that carries the version (the file {@code
+ * libsrgsegmenter.so.VERSION} on Linux); the copy inside this jar under {@code
+ * native/<os>-<arch>/}, such as {@code native/linux-x86_64/}, extracted into a new private folder
+ * in {@code java.io.tmpdir} or in the folder named by {@value #EXTRACT_FOLDER_PROPERTY}, and
+ * checked against the digest recorded when the jar was built. A folder that other users could
+ * change is refused, and so is a library of another version than {@link #VERSION}. If nothing
+ * loads, the first use of the class throws an
  * {@link UnsatisfiedLinkError} that names every place tried and how to fix it; the JVM reports
  * later uses as {@link NoClassDefFoundError} caused by that same error.
  */
 public final class SrgSegmenter {
   /** System property that names the native library file by its absolute path. */
   public static final String LIBRARY_PROPERTY = "tarnex.segment.library";
+
+  /**
+   * System property that names the folder to extract the jar's native library into, instead of
+   * {@code java.io.tmpdir} (for a temporary folder that may not hold programs).
+   */
+  public static final String EXTRACT_FOLDER_PROPERTY = "tarnex.segment.extractdir";
 
   /**
    * The version of this jar, {@code MAJOR.MINOR.PATCH}; the native library it loads has the same.

@@ -24,7 +24,7 @@ import java.util.stream.Collectors;
  *   <li>{@code loaded-from-jar}: it works, and the mapped library is the jar's copy, extracted into
  *       a private temporary folder that is already gone;
  *   <li>{@code nothing-loads}: every call fails with the same message, which names the three places
- *       tried and how to fix it;
+ *       tried, the platforms the jar holds, and how to fix it or build a library;
  *   <li>{@code refused VERSION}: a library reporting VERSION (or, for "none", no version) was
  *       refused with a clear message;
  *   <li>{@code platforms}: os.name and os.arch values map to the jar folders the build names;
@@ -107,6 +107,8 @@ public final class NativeLoadingTest {
         "2. java.library.path (",
         "3. the copy inside the jar (native/linux-",
         "To fix it, name the library file with -Dtarnex.segment.library=",
+        "(this one holds " + String.join(", ", NativeDigests.PLATFORMS) + ")",
+        "build the library from the sources on that platform with CMake and g++ or clang++",
     };
     for (String part : expectedParts) {
       Expect.contains("first failure", part, first);
@@ -150,7 +152,7 @@ public final class NativeLoadingTest {
   }
 
   private static void expectPrivateFolder() throws IOException {
-    Path folder = NativeLibrary.privateTemporaryFolder();
+    Path folder = ExtractionFolder.create();
     try {
       Expect.equal("permissions of " + folder, "rwx------",
           PosixFilePermissions.toString(Files.getPosixFilePermissions(folder)));
