@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: Apache-2.0
 
 // Seeded region growing on synthetic 16-bit volumes of 256^3 and 512^3
-// voxels, with 6-, 18- and 26-connectivity, beside the same volume and seeds
-// through VIGRA's seededRegionGrowing3D and scikit-image's watershed; ours is
-// segmentGreyVolume() with the volume's markers. Every
-// row reports the time of one call, the time per voxel and the call's peak
-// memory per voxel, the caller's volume, markers and labels not included.
+// voxels, with 6-, 18- and 26-connectivity: ours, segmentGreyVolume() with
+// the volume's markers, beside the same volume and seeds through VIGRA's
+// seededRegionGrowing3D and scikit-image's watershed. Every row reports the
+// time of one call, the time per voxel and the call's peak memory per voxel,
+// the caller's volume, markers and labels not included. The VIGRA rows take
+// most of the run's time (some 50 minutes together); --benchmark_filter=-vigra
+// leaves them out.
 
 #include <benchmark/benchmark.h>
 
@@ -58,9 +60,9 @@ void skimageBenchmark(benchmark::State& state, VolumeSet& volumes, int side, int
 }
 
 // Calls per row. VIGRA's growing keeps every candidate of every region in a
-// queue of separately allocated records: at 256^3 one call takes minutes and
-// holds over 100 bytes per voxel, so it runs once, and not at 512^3, where it
-// would need some 18 GB and well over half an hour per call.
+// queue of separately allocated records: at 256^3 one call takes 4 to 30
+// minutes and holds 130 to 670 bytes per voxel, so it runs once, and not at
+// 512^3, where it would need 17 to 90 GB and hours.
 struct Size {
   int side;
   int calls;
