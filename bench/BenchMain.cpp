@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: Apache-2.0
 
 // srg_bench: the synthetic engine benchmarks, then, when the photo is found,
-// the photo, throughput and seed-group benchmarks, and a summary at the end.
+// the photo, throughput, seed-group and grey benchmarks, then the volumes, and a
+// summary at the end.
 // Google Benchmark's flags apply; --photos=DIR names the photo folder.
 
 #include <benchmark/benchmark.h>
@@ -53,8 +54,11 @@ int main(int argc, char** argv) try {
     bench::registerPhotoBenchmarks(*photos);
     bench::registerThroughputBenchmarks(*photos);
     bench::registerSeedGroupBenchmarks(*photos);
+    bench::registerGreyPhotoBenchmarks(*photos);
   }
   bench::registerColourBenchmarks(photos.get());
+  bench::VolumeSet volumes;
+  bench::registerVolumeBenchmarks(volumes);
   // Colour only on a terminal: a report written to a file stays plain text.
   bench::SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
                                                         : benchmark::ConsoleReporter::OO_Tabular);

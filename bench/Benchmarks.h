@@ -5,6 +5,7 @@
 #define BENCH_BENCHMARKS_H
 
 #include "PhotoSet.h"
+#include "VolumeSet.h"
 
 // Registration of each family of benchmarks with Google Benchmark. Names are
 // "family/..." so that the summary can group them.
@@ -30,6 +31,16 @@ void registerSeedGroupBenchmarks(PhotoSet& photos);
 // all 16,777,216 colours; with the photo, colour/photo/SIZE/to_luv at its own
 // size and at 4096 x 4096.
 void registerColourBenchmarks(PhotoSet* photos);
+
+// grey/SIZE/DEPTH/CONNECTIVITY[/mask|/limit]: segmentGrey() on the photo's
+// grey channel at 8 and 16 bits and as floats, with 8 or 4 neighbours, a
+// mask of half the photo and a growth limit that leaves a third unreached.
+void registerGreyPhotoBenchmarks(PhotoSet& photos);
+
+// volume/SIDE/CONNECTIVITY/{srg,vigra,skimage}: the synthetic 16-bit
+// volumes through segmentGreyVolume(), VIGRA's seededRegionGrowing3D and
+// scikit-image's watershed.
+void registerVolumeBenchmarks(VolumeSet& volumes);
 
 }  // namespace bench
 

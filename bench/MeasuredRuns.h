@@ -15,6 +15,17 @@
 
 namespace bench {
 
+// The counters of a measured benchmark, from the total and the fastest
+// seconds of its iterations and the largest peak in bytes: best_ms,
+// ns_per_pixel (mean) and peak_bytes_per_pixel.
+inline void setRunCounters(benchmark::State& state, double pixels, double seconds, double best,
+                           double peakBytes) {
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["best_ms"] = best * 1e3;
+  state.counters["ns_per_pixel"] = seconds * 1e9 / (runs * pixels);
+  state.counters["peak_bytes_per_pixel"] = peakBytes / pixels;
+}
+
 // Calls `prepare` and then `run` once per benchmark iteration and measures
 // each run (not its preparation), for time
 // (the benchmark's manual time) and for its heap peak above what was held
@@ -55,10 +66,7 @@ void measureRuns(benchmark::State& state, double pixels, Prepare prepare, Run ru
     state.SkipWithError("the heap counter saw no allocation; operator new is not replaced");
     return;
   }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["best_ms"] = best * 1e3;
-  state.counters["ns_per_pixel"] = seconds * 1e9 / (runs * pixels);
-  state.counters["peak_bytes_per_pixel"] = static_cast<double>(peak) / pixels;
+  setRunCounters(state, pixels, seconds, best, static_cast<double>(peak));
 }
 
 // The common case: nothing to prepare, and a run must allocate.

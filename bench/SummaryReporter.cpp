@@ -144,6 +144,26 @@ void SummaryReporter::Finalize() {
   printTable(out, rows, "colour/", "Colour conversions",
              {"case", "ms", "best ms", "ns/px", "", "peak B/px"},
              [&](const Row& row) { return timeAndMemory(row, row.name, ""); });
+  const Row* grey16 = nullptr;
+  for (const Row& row : rows)
+    if (startsWith(row.name, "grey/") && leaf(row.name) == "8" &&
+        row.name.find("/16bit/") != std::string::npos)
+      grey16 = &row;
+  printTable(out, rows, "grey/", "segmentGrey() on the photo's grey channel, two seed groups",
+             {"case", "ms", "best ms", "ns/px", "x 16bit/8", "peak B/px", "unreached"},
+             [&](const Row& row) {
+               std::vector<std::string> cells =
+                   timeAndMemory(row, row.name, ratio(row.ms, grey16, msOf));
+               cells.push_back(format("%.3f", counter(row, "unreached")));
+               return cells;
+             });
+  printTable(out, rows, "volume/",
+             "16-bit volumes: segmentGreyVolume(), VIGRA's seededRegionGrowing3D, scikit-image's "
+             "watershed (its peak: resident memory)",
+             {"case", "ms", "best ms", "ns/voxel", "x srg", "peak B/voxel"}, [&](const Row& row) {
+               const Row* ours = findRow(rows, stem(row.name) + "srg");
+               return timeAndMemory(row, row.name, ratio(row.ms, ours, msOf));
+             });
   out.flush();
 }
 

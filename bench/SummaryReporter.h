@@ -15,7 +15,8 @@ namespace bench {
 // The console report, followed at the end by summary tables, one per family
 // of benchmarks (see Benchmarks.h), with the ratios that compare their rows:
 // each photo case to watershed on the same size, each thread count to one
-// thread, each seed-group count to two groups.
+// thread, each seed-group count to two groups, each grey case to 16 bits
+// with 8 neighbours, each volume peer to ours on the same volume.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   using ConsoleReporter::ConsoleReporter;
