@@ -123,12 +123,10 @@ class Growing {
   void take(std::uint32_t p, const List& around) {
     int r = onlyLabel(p, around);
     if (r == mixedLabels || !trustOneLabel) {
-      if (markBoundaries) {
-        r = boundary;
-      } else {
-        prefetchNeighbourRegions(p, around);
-        r = nearestRegion(p, around);
+      if constexpr (sizeof(LabelInt) > 1) {
+        if (!markBoundaries) prefetchNeighbourRegions(p, around);
       }
+      r = markBoundaries ? static_cast<int>(boundary) : nearestRegion(p, around);
     }
     if (r == boundary) {
       labels[p] = static_cast<LabelInt>(boundary);
@@ -203,21 +201,19 @@ class Growing {
   }
 
   // Fetches the records of the regions around p while nearestRegion measures
-  // the distances: with more regions than one-byte labels hold, the records
-  // fall out of cache, and p often joins a region other than the one that
-  // queued it, whose record grow fetched. A label below 0 gives an address
-  // before the records; a prefetch never faults.
+  // the distances: with more regions than one-byte labels hold (take asks
+  // only then), the records fall out of cache, and p often joins a region
+  // other than the one that queued it, whose record grow fetched. A label
+  // below 0 gives an address before the records; a prefetch never faults.
   template <typename List>
   void prefetchNeighbourRegions(std::uint32_t p, const List& around) const {
-    if constexpr (sizeof(LabelInt) > 1) {
 #pragma GCC unroll 8
-      for (int k = 0; k < around.count; ++k) {
-        const auto record =
-            reinterpret_cast<std::uintptr_t>(regions) +
-            static_cast<std::uintptr_t>(static_cast<std::ptrdiff_t>(labels[p + around[k]]) *
-                                        static_cast<std::ptrdiff_t>(sizeof(Region<T>)));
-        __builtin_prefetch(reinterpret_cast<const void*>(record));
-      }
+    for (int k = 0; k < around.count; ++k) {
+      const auto record =
+          reinterpret_cast<std::uintptr_t>(regions) +
+          static_cast<std::uintptr_t>(static_cast<std::ptrdiff_t>(labels[p + around[k]]) *
+                                      static_cast<std::ptrdiff_t>(sizeof(Region<T>)));
+      __builtin_prefetch(reinterpret_cast<const void*>(record));
     }
   }
 
