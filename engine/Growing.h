@@ -123,6 +123,24 @@ class Growing {
   void take(std::uint32_t p, const List& around) {
     int r = onlyLabel(p, around);
     if (r == mixedLabels || !trustOneLabel) {
+      // The records of the regions around p are fetched while nearestRegion
+      // measures the distances: with more regions than one-byte labels hold,
+      // they fall out of cache, and p often joins a region other than the
+      // one that queued it, whose record grow fetched. A label below 0 gives
+      // an address before the records; a prefetch never faults. The loop
+      // stays here: g++ drops calls to a function that only prefetches.
+      if constexpr (sizeof(LabelInt) > 1) {
+        if (!markBoundaries) {
+#pragma GCC unroll 8
+          for (int k = 0; k < around.count; ++k) {
+            const auto record =
+                reinterpret_cast<std::uintptr_t>(regions) +
+                static_cast<std::uintptr_t>(static_cast<std::ptrdiff_t>(labels[p + around[k]]) *
+                                            static_cast<std::ptrdiff_t>(sizeof(Region<T>)));
+            __builtin_prefetch(reinterpret_cast<const void*>(record));
+          }
+        }
+      }
       r = markBoundaries ? static_cast<int>(boundary) : nearestRegion(p, around);
     }
     if (r == boundary) {

@@ -152,6 +152,39 @@ TYPED_TEST(GrowingTest, NearestValueTieGoesToTheEarlierNeighbour) {
   }
 }
 
+// The nearest neighbour is decided by the distances in long double, also
+// where they differ by less than doubles tell apart (or below the smallest
+// double). Pixel 4 of a 3 x 3 image is taken first, with N (pixel 1, group 0)
+// and W (pixel 3, group 1) around it; N comes first in its neighbour list.
+TEST(GrowingNearestValue, DistancesDoublesCannotTellApart) {
+  struct Case {
+    const char* what;
+    double centre, north, west;
+    int wantLabelOf4;
+  };
+  const double above1 = 1 + 0x1p-52;
+  const Case cases[] = {
+      // Both differences round to 1 + 2^-52 in double; W's is the smaller.
+      {"west nearer by 2^-59", 0x1p-60, -above1, above1, 1},
+      {"north nearer by 2^-59", 0x1p-60, above1, -above1, 0},
+      // Both squares round to 0 in double.
+      {"west nearer below the doubles", 0, 0x1p-540, 0x1p-560, 1},
+      {"north nearer below the doubles", 0, 0x1p-560, 0x1p-540, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SRG<img::luv> srg;
+    srg.addSeedGroup();
+    srg.addSeedGroup();
+    srg.addSeed(0, 1, 0);
+    srg.addSeed(1, 0, 1);
+    srg.processImage(
+        greyImage<img::luv>(3, 3, {100, c.north, 100, c.west, c.centre, 100, 100, 100, 100}),
+        false);
+    EXPECT_EQ(labelsOf(srg)[4], c.wantLabelOf4);
+  }
+}
+
 //  9  7  3    seed: pixel 2
 //  2  9  1
 // Pixel 5 joins (mean 2), then pixel 1 (mean 11/3), which queues pixels 0 and
