@@ -141,12 +141,11 @@ class Growing {
 
   // Each queued pixel notes the region that queued it, which is almost always
   // the one it joins: the region a member of which is its neighbour.
-  // The mean and the two arrays are copied first: a label may be a char,
-  // which may alias anything, so each label stored would have them read
-  // again.
+  // The arrays are copied first: a label may be a char, which may alias
+  // anything, so each label stored would have them read again.
   template <typename List>
   void queueNeighbours(std::uint32_t p, const List& around, int r) {
-    const T mean = regions[r].mean;
+    const T& mean = regions[r].mean;
     const T* const value = values;
     LabelInt* const label = labels;
     const auto note = static_cast<std::uint32_t>(r);
