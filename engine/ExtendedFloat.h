@@ -69,6 +69,10 @@ class ExtendedFloat {
   }
 
   ExtendedFloat operator-() const noexcept { return fromBits(top ^ signBit, significand); }
+  // The sign bit cleared, as std::fabs and the x87 unit's fabs do.
+  friend ExtendedFloat fabs(ExtendedFloat x) noexcept {
+    return fromBits(static_cast<std::uint16_t>(x.top & ~signBit), x.significand);
+  }
 
   friend ExtendedFloat operator+(ExtendedFloat a, ExtendedFloat b) noexcept {
     return sum(a, b, false);

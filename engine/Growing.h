@@ -119,8 +119,11 @@ class Growing {
   int positionClass(std::uint32_t p) const { return neighbourhood.classOfIndex(p); }
 
   // Assigns the pixel p just taken from the queue and queues its neighbours.
+  // A function of its own for each position class, as clang++ makes it: g++
+  // would fold all nine into grow, run out of room to inline there and call
+  // push for every neighbour.
   template <typename List>
-  void take(std::uint32_t p, const List& around) {
+  [[gnu::noinline]] void take(std::uint32_t p, const List& around) {
     int r = onlyLabel(p, around);
     if (r == mixedLabels || !trustOneLabel) {
       // The records of the regions around p are fetched while nearestRegion
@@ -156,23 +159,27 @@ class Growing {
 
   // Each queued pixel notes the region that queued it, which is almost always
   // the one it joins: the region a member of which is its neighbour.
+  // The arrays are copied first: a label may be a char, which may alias
+  // anything, so each label stored would have them read again.
   template <typename List>
   void queueNeighbours(std::uint32_t p, const List& around, int r) {
     const T& mean = regions[r].mean;
+    const T* const value = values;
+    LabelInt* const label = labels;
     const auto note = static_cast<std::uint32_t>(r);
 #pragma GCC unroll 8
     for (int k = 0; k < around.count; ++k) {
       const std::uint32_t n = p + around[k];
-      if (labels[n] != unassigned) continue;
+      if (label[n] != unassigned) continue;
       if constexpr (Limited) {
         // A pixel left out stays unassigned, for a later neighbour to try.
-        const double key = static_cast<double>(PixelTraits<T>::distance(values[n], mean));
+        const double key = static_cast<double>(PixelTraits<T>::distance(value[n], mean));
         if (!(key <= limit)) continue;
-        labels[n] = static_cast<LabelInt>(queued);
+        label[n] = static_cast<LabelInt>(queued);
         queue.push(keyOf(key), n, note);
       } else {
-        labels[n] = static_cast<LabelInt>(queued);
-        queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(values[n], mean))), n, note);
+        label[n] = static_cast<LabelInt>(queued);
+        queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(value[n], mean))), n, note);
       }
     }
   }

@@ -56,9 +56,12 @@ template <>
 struct PixelTraits<float> {
   static constexpr const char* name = "grey";
   using Channel = float;
+  // fabs clears the sign bit, where d < 0 ? -d : d would be a branch with
+  // g++, mispredicted half the time. The two differ only in the sign of a
+  // zero or a NaN, which no comparison sees.
   static Wide distance(float a, float b) {
-    const Wide d = static_cast<Wide>(a) - b;
-    return d < 0 ? -d : d;
+    using std::fabs;
+    return fabs(static_cast<Wide>(a) - b);
   }
   static float updatedMean(float mean, float value, unsigned size) {
     return detail::updatedChannel(mean, value, size);

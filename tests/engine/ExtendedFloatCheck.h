@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -161,6 +162,7 @@ inline std::string mismatch(ExtendedFloat a, ExtendedFloat b) {
   if (!sameBits(a / b, x / y)) return where("/");
   if (!sameBits(b / a, y / x)) return where("reversed /");
   if (!sameBits(-a, -x)) return where("negation");
+  if (!sameBits(fabs(a), std::fabs(x))) return where("fabs");
   if ((a < b) != (x < y) || (a > b) != (x > y) || (a <= b) != (x <= y) || (a >= b) != (x >= y) ||
       (a == b) != (x == y) || (a != b) != (x != y)) {
     return where("comparison");
