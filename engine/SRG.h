@@ -143,7 +143,18 @@
 namespace srg {
 template <typename T>
 struct RunState;
-}
+struct RunValues;
+}  // namespace srg
+
+// Samples of the caller's that SRG<float> grows over in place, without an
+// engine image of them: width x height values, row-major, of 8 bits
+// (unsigned char), 16 bits (std::uint16_t, 0 to 65535) or float.
+template <typename Sample>
+struct GreySamples {
+  const Sample* data;
+  int width;
+  int height;
+};
 
 template <typename T>
 class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
@@ -225,6 +236,24 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   void processVolume(const img::Image<T>& voxels, int depth, bool markBoundaries,
                      const ProgressCallback& progress = ProgressCallback());
 
+  // processImage() and processVolume() over the caller's grey samples, for
+  // SRG<float> only: each sample is read as static_cast<float>(sample), exact
+  // for 8 and 16 bits, whenever the run needs it. Results, progress, errors
+  // and the seeds kept are those of the same call on an image of those
+  // floats, bit for bit, without the image: 4 bytes a pixel less for 8- and
+  // 16-bit samples, no copy for float ones. For a volume the samples hold
+  // its slices one below the other, as processVolume() takes them. The
+  // samples are read during the call only and must not change until it
+  // returns; the engine keeps nothing of them. Throws std::invalid_argument,
+  // before it changes anything, for a negative width or height and for null
+  // data with a size above 0.
+  template <typename Sample>
+  void processImage(const GreySamples<Sample>& samples, bool markBoundaries,
+                    const ProgressCallback& progress = ProgressCallback());
+  template <typename Sample>
+  void processVolume(const GreySamples<Sample>& samples, int depth, bool markBoundaries,
+                     const ProgressCallback& progress = ProgressCallback());
+
   // The (x, y, z) of member `index` of `region` in the last run: getPixel()
   // with its row split into slice and row (for a 2D run z is 0). Throws as
   // getPixel() does.
@@ -256,10 +285,11 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
 
  private:
   SRGSEGMENTER_NO_EXPORT void refuseInsideRun(const char* operation) const;
-  SRGSEGMENTER_NO_EXPORT void run(const char* operation, const img::Image<T>& next, int depth,
-                                  bool volume, bool boundaries, const ProgressCallback& progress);
-  SRGSEGMENTER_NO_EXPORT void checkRun(const char* operation, const img::Image<T>& next, int depth,
-                                       bool volume) const;
+  SRGSEGMENTER_NO_EXPORT void run(const char* operation, const img::Image<T>& kept,
+                                  const srg::RunValues& values, int depth, bool volume,
+                                  bool boundaries, const ProgressCallback& progress);
+  SRGSEGMENTER_NO_EXPORT void checkRun(const char* operation, const srg::RunValues& values,
+                                       int depth, bool volume) const;
   SRGSEGMENTER_NO_EXPORT void releaseRun();
   SRGSEGMENTER_NO_EXPORT void appendSeed(const Seed& seed, std::uint32_t z);
   SRGSEGMENTER_NO_EXPORT std::uint32_t sliceOf(std::size_t seed) const {
@@ -267,9 +297,10 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   }
   SRGSEGMENTER_NO_EXPORT void initPixels();
   SRGSEGMENTER_NO_EXPORT void deinitPixels();
-  SRGSEGMENTER_NO_EXPORT int initRegions();
+  SRGSEGMENTER_NO_EXPORT int initRegions(const srg::RunValues& values);
   SRGSEGMENTER_NO_EXPORT void deinitRegions();
-  SRGSEGMENTER_NO_EXPORT void runAlgorithm(const ProgressCallback& progress, int seeded);
+  SRGSEGMENTER_NO_EXPORT void runAlgorithm(const srg::RunValues& values,
+                                           const ProgressCallback& progress, int seeded);
   SRGSEGMENTER_NO_EXPORT void initRPMap();
 
   // The image, labels, regions and member lists of the last run.
@@ -290,5 +321,17 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
 extern template class SRG<float>;
 extern template class SRG<img::RGB<float>>;
 extern template class SRG<img::luv>;
+extern template void SRG<float>::processImage(const GreySamples<unsigned char>&, bool,
+                                              const ProgressCallback&);
+extern template void SRG<float>::processImage(const GreySamples<std::uint16_t>&, bool,
+                                              const ProgressCallback&);
+extern template void SRG<float>::processImage(const GreySamples<float>&, bool,
+                                              const ProgressCallback&);
+extern template void SRG<float>::processVolume(const GreySamples<unsigned char>&, int, bool,
+                                               const ProgressCallback&);
+extern template void SRG<float>::processVolume(const GreySamples<std::uint16_t>&, int, bool,
+                                               const ProgressCallback&);
+extern template void SRG<float>::processVolume(const GreySamples<float>&, int, bool,
+                                               const ProgressCallback&);
 
 #endif
