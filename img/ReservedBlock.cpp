@@ -13,8 +13,12 @@
 #include "img/BlockMemory.h"
 
 #if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #define IMG_RESERVES 1
 #elif defined(__unix__) || defined(__APPLE__)
