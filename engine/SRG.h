@@ -84,7 +84,7 @@
 // beside it, where the system reserves address space (POSIX, Windows); it
 // holds at most one huge page (2 MiB) more than its entries fill. On
 // photographs the queue peaks at about a tenth of the pixels, so a run needs
-// about 6 bytes per pixel beyond its image (2 without member lists, 1 more
+// about 7 bytes per pixel beyond its image (3 without member lists, 1 more
 // with more than 128 groups, 3 more with more than 32,768). Volumes fill it
 // far more: on smooth 16-bit volumes half the voxels wait at once with 6
 // neighbours, four fifths with 26, so that such a run over 16-bit samples
