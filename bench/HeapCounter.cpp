@@ -19,9 +19,12 @@
 // with the same alignment, which therefore finds the same header.
 //
 // The library maps its large blocks from the system itself, so anonymous
-// mappings are counted too: this program's mmap and munmap replace the C
-// library's for the code that calls them (the C allocator's own mappings
-// are not seen, nor counted twice).
+// mappings are counted too: this program's mmap, mprotect and munmap replace
+// the C library's for the code that calls them (the C allocator's own
+// mappings are not seen, nor counted twice). A mapping made without access
+// is address space reserved for memory committed later (img/ReservedBlock.h):
+// it counts only as its ranges are made accessible with mprotect, each range
+// once, and is unmapped whole.
 
 namespace {
 
@@ -92,6 +95,75 @@ std::size_t alignmentOf(std::align_val_t alignment) noexcept {
   return static_cast<std::size_t>(alignment);
 }
 
+// The reservations held, with the bytes committed to each; a free slot has
+// the length 0. The table is guarded by a spin lock, since allocating a
+// mutex's state here could recurse.
+struct Reservation {
+  std::uintptr_t start;
+  std::size_t length;
+  std::size_t committed;
+};
+Reservation reservations[64];
+std::atomic_flag reservationsLocked = ATOMIC_FLAG_INIT;
+
+class ReservationsLock {
+ public:
+  ReservationsLock() noexcept {
+    while (reservationsLocked.test_and_set(std::memory_order_acquire)) {
+    }
+  }
+  ~ReservationsLock() { reservationsLocked.clear(std::memory_order_release); }
+  ReservationsLock(const ReservationsLock&) = delete;
+  ReservationsLock& operator=(const ReservationsLock&) = delete;
+};
+
+void recordReservation(void* start, std::size_t length) noexcept {
+  const ReservationsLock lock;
+  for (Reservation& r : reservations) {
+    if (r.length == 0) {
+      r = {reinterpret_cast<std::uintptr_t>(start), length, 0};
+      return;
+    }
+  }
+  std::abort();  // more reservations at once than any benchmark makes
+}
+
+// The reservation that holds `address`, or null; the caller holds the lock.
+Reservation* reservationAt(const void* address) noexcept {
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  for (Reservation& r : reservations) {
+    if (r.length != 0 && at >= r.start && at - r.start < r.length) return &r;
+  }
+  return nullptr;
+}
+
+// Bytes made accessible in a reservation count as allocated, bytes made
+// inaccessible again as released; false for an address outside them.
+bool recordCommit(void* address, std::size_t length, bool accessible) noexcept {
+  const ReservationsLock lock;
+  Reservation* r = reservationAt(address);
+  if (r == nullptr) return false;
+  if (accessible) {
+    r->committed += length;
+    recordAllocation(length);
+  } else {
+    r->committed -= length;
+    recordRelease(length);
+  }
+  return true;
+}
+
+// Unmaps a reservation whole, releasing what was committed to it; false for
+// an address that starts none.
+bool recordUnreserved(void* address) noexcept {
+  const ReservationsLock lock;
+  Reservation* r = reservationAt(address);
+  if (r == nullptr || r->start != reinterpret_cast<std::uintptr_t>(address)) return false;
+  recordRelease(r->committed);
+  *r = Reservation{};
+  return true;
+}
+
 }  // namespace
 
 namespace heap {
@@ -112,14 +184,25 @@ extern "C" void* mmap(void* address, std::size_t length, int protection, int fla
                       off_t offset) {
   void* mapped =
       reinterpret_cast<void*>(syscall(SYS_mmap, address, length, protection, flags, file, offset));
-  if (mapped != MAP_FAILED && (flags & MAP_ANONYMOUS)) recordAllocation(length);
+  if (mapped != MAP_FAILED && (flags & MAP_ANONYMOUS)) {
+    if (protection == PROT_NONE)
+      recordReservation(mapped, length);
+    else
+      recordAllocation(length);
+  }
   return mapped;
 }
 
-// Every unmapped range is taken to be anonymous memory counted above.
+extern "C" int mprotect(void* address, std::size_t length, int protection) {
+  const int status = static_cast<int>(syscall(SYS_mprotect, address, length, protection));
+  if (status == 0) recordCommit(address, length, protection != PROT_NONE);
+  return status;
+}
+
+// Every other unmapped range is taken to be anonymous memory counted above.
 extern "C" int munmap(void* address, std::size_t length) {
   const int status = static_cast<int>(syscall(SYS_munmap, address, length));
-  if (status == 0) recordRelease(length);
+  if (status == 0 && !recordUnreserved(address)) recordRelease(length);
   return status;
 }
 

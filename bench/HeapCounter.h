@@ -8,7 +8,8 @@
 
 // Heap bytes requested through the global operator new of this program
 // (HeapCounter.cpp replaces every form of it) and anonymous memory mapped
-// with mmap, including the allocations the shared library makes. Bytes the
+// with mmap (reserved address space as its memory is committed), including
+// the allocations the shared library makes. Bytes the
 // allocator adds for its own bookkeeping are not counted.
 namespace heap {
 

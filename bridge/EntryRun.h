@@ -75,6 +75,20 @@ int checkedMarkerGroups(const char* function, const int* markers, int pixelCount
 // NaN or below 0; messages start with `function`.
 void checkGrowthOptions(const char* function, const GrowthOptions& options, bool volume);
 
+// The engine's pixel type for what an entry grows over: an engine image, or
+// grey samples of the caller's (SRG::processImage and processVolume take
+// both).
+template <typename Values>
+struct EngineValue;
+template <typename T>
+struct EngineValue<img::Image<T>> {
+  using type = T;
+};
+template <typename Sample>
+struct EngineValue<GreySamples<Sample>> {
+  using type = float;
+};
+
 // Refuses a mark on a pixel outside the mask; the message names its index.
 template <typename Mark>
 void checkMarksInsideMask(const char* function, const Mark* marks, const unsigned char* mask,
@@ -92,7 +106,7 @@ void checkMarksInsideMask(const char* function, const Mark* marks, const unsigne
 // grid's size and the growth options are refused, messages starting with
 // `function`; groupCount(marks, pixelCount) checks the marks and returns the
 // number of seed groups; marks outside the mask are refused;
-// visitImage(visit) calls visit(engine image); the engine is seeded from the
+// visitImage(visit) calls visit(engine image or grey samples); the engine is seeded from the
 // marks, given the options and grown (processVolume() for a volume); then
 // write(srg) fills the outputs from the finished engine. `write` must fill
 // all of them or, throwing, none, so that on any exception they are
@@ -115,7 +129,7 @@ void runEntry(const char* function, const EntryBuffers<Mark>& buffers, const Ent
   const int groups = groupCount(buffers.marks, pixelCount);
   if (options.mask) checkMarksInsideMask(function, buffers.marks, options.mask, pixelCount);
   visitImage([&](const auto& engineImage) {
-    SRG<std::decay_t<decltype(*engineImage.getData())>> srg;
+    SRG<typename EngineValue<std::decay_t<decltype(engineImage)>>::type> srg;
     srg.setMemberLists(false);
     srg.setConnectivity(options.connectivity);
     if (options.growthLimit) srg.setGrowthLimit(*options.growthLimit);

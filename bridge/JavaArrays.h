@@ -77,8 +77,19 @@ class CopiedArray {
   CopiedArray(JavaArray array, const char* name, int perPixel, ArrayUse use) noexcept
       : array(array), name(name), perPixel(perPixel), use(use) {}
 
+  // A required output written in the copy of `input`, an input of as many
+  // elements, instead of a copy of its own: for entry points that read that
+  // input whole before they write any output, so that one native buffer
+  // serves both. `input` must outlive this array and come before it in
+  // callWithCopies().
+  CopiedArray(JavaArray array, const char* name, int perPixel, CopiedArray& input) noexcept
+      : array(array), name(name), perPixel(perPixel), use(ArrayUse::output), shared(&input) {}
+
   // The native copy, null for an absent optional array.
-  Element* data() noexcept { return array != nullptr ? copy.data() : nullptr; }
+  Element* data() noexcept {
+    if (array == nullptr) return nullptr;
+    return shared != nullptr ? shared->data() : copy.data();
+  }
   unsigned char* bytes() noexcept { return reinterpret_cast<unsigned char*>(data()); }
 
   void requirePresent(JNIEnv* env, const char* function) const {
@@ -96,7 +107,7 @@ class CopiedArray {
 
   void allocate(int pixelCount) {
     length = perPixel * pixelCount;
-    if (array != nullptr) copy.resize(static_cast<std::size_t>(length));
+    if (array != nullptr && shared == nullptr) copy.resize(static_cast<std::size_t>(length));
   }
 
   void copyIn(JNIEnv* env) {
@@ -105,9 +116,8 @@ class CopiedArray {
     throwIfPending(env);
   }
 
-  void copyOut(JNIEnv* env) const {
-    if (array != nullptr && !isInput())
-      (env->*ArrayCalls<Element>::set)(array, 0, length, copy.data());
+  void copyOut(JNIEnv* env) {
+    if (array != nullptr && !isInput()) (env->*ArrayCalls<Element>::set)(array, 0, length, data());
   }
 
   void release() noexcept { img::detail::BlockVector<Element>().swap(copy); }
@@ -119,6 +129,7 @@ class CopiedArray {
   const char* name;
   int perPixel;
   ArrayUse use;
+  CopiedArray* shared = nullptr;
   jsize length = 0;
   img::detail::BlockVector<Element> copy;
 };

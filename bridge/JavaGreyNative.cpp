@@ -4,8 +4,11 @@
 // The native methods behind SrgSegmenter's grey entries, one per Java
 // element type (byte[], short[], float[]), each for images and volumes: run
 // segmentGrey() or segmentGreyVolume() on copies of the arrays (see
-// bridge/JavaArrays.h). The Java caller names its entry point, which starts
-// the messages of the exceptions raised here.
+// bridge/JavaArrays.h), the labels in the copy of the markers. Beside the
+// entry's own memory a call holds one copy of the image (1, 2 or 4 bytes an
+// element), one of the markers (4) and those of the mask and mean values if
+// given. The Java caller names its entry point, which starts the messages
+// of the exceptions raised here.
 
 #include <jni.h>
 
@@ -39,7 +42,9 @@ void segmentGreyNative(JNIEnv* env, jstring javaFunction, JavaArray image, jintA
   bridge::CopiedArray<Element> values(image, "image", 1, ArrayUse::input);
   bridge::CopiedArray<jint> marks(markers, "markers", 1, ArrayUse::input);
   bridge::CopiedArray<jbyte> inside(mask, "mask", 1, ArrayUse::optionalInput);
-  bridge::CopiedArray<jint> regions(labels, "labels", 1, ArrayUse::output);
+  // The labels are written over the copy of the markers, which the entry
+  // reads whole before it writes any label: 4 bytes an element less.
+  bridge::CopiedArray<jint> regions(labels, "labels", 1, marks);
   bridge::CopiedArray<jfloat> means(meanValues, "meanValues", 1, ArrayUse::optionalOutput);
   bridge::callWithCopies(
       env, function.text, grid,

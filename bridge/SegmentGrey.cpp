@@ -15,17 +15,6 @@
 
 namespace {
 
-// The engine image of any grey depth: each value as a float, exact for 8
-// and 16 bits.
-template <typename Value>
-img::Image<float> greyImage(const Value* values, int width, int rows) {
-  img::Image<float> out(width, rows, img::forOverwrite);
-  float* target = out.getWritableData();
-  for (std::size_t i = 0, n = out.getSize(); i < n; ++i)
-    target[i] = static_cast<float>(values[i]);
-  return out;
-}
-
 // Writes the labels and, if asked for, the mean values and the statistics of
 // a finished run. Everything that allocates comes first, so that nothing is
 // written unless all of it succeeds; the labels go straight into the
@@ -70,7 +59,10 @@ void segmentGreyGrid(const char* function, const Value* image, const int* marker
       [function](const int* marks, int pixelCount) {
         return bridge::checkedMarkerGroups(function, marks, pixelCount);
       },
-      [&](auto&& visit) { visit(greyImage(image, grid.width, grid.height * grid.depth)); },
+      // The engine reads the caller's values in place, as floats.
+      [&](auto&& visit) {
+        visit(GreySamples<Value>{image, grid.width, grid.height * grid.depth});
+      },
       [&](SRG<float>& srg) { writeOutputs(srg, labels, grid, options); });
 }
 

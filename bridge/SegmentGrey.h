@@ -36,13 +36,20 @@ struct GreyOptions : GrowthOptions {
 //            (srg::markerLabels in engine/Labels.h)
 //
 // Every depth goes to the grey engine, SRG<float>, with the value as a float
-// (exact for 8 and 16 bits); float values may be NaN or infinite, which the
-// engine's rules cover. The engine runs with groups 0 .. the largest marker,
+// (exact for 8 and 16 bits), read from the caller's buffer in place (see
+// GreySamples in engine/SRG.h); float values may be NaN or infinite, which
+// the engine's rules cover. The engine runs with groups 0 .. the largest marker,
 // group k seeded from the pixels marked k in index order and group 0 from
 // none, as segmentMarkers() does. Images grow over 8 neighbours by default
 // or 4, volumes over 26 by default, 18 or 6 (engine/SRG.h gives the orders;
 // a volume of depth 1 is not an image). An image or volume holds at most
 // 2^31 - 1 elements (1024^3 fits).
+//
+// Memory: beside the caller's buffers a call holds a label per element (1,
+// 2 or 4 bytes, as engine/SRG.h tells), 12 bytes for every element waiting
+// in the engine's queue (16 for images with 8 neighbours) and, if a mask is
+// given, a copy of it (1 byte): on smooth 16-bit volumes with up to 32,768
+// groups, 8 to 12 bytes per voxel.
 //
 // Throws std::invalid_argument, before writing anything, for a null image,
 // markers or labels buffer, a side below 1, more than 2^31 - 1 elements, a

@@ -51,14 +51,17 @@ struct GridShape {
 // 4-neighbours of a 2D grid). Limited: a pixel is queued only if its key, the
 // distance rounded to double, is at most `limit`; otherwise it stays
 // unassigned, so that a later neighbour may queue it against another mean.
+//
+// Sample is the type the values are stored in, T or, for the grey engine,
+// 8- and 16-bit samples; each is read as static_cast<T>(sample).
 template <typename T, bool Ordinary, typename LabelInt, typename Grid = Neighbourhood,
-          bool Limited = false>
+          bool Limited = false, typename Sample = T>
 class Growing {
  public:
   // The queue's key type (see PixelQueue).
   using Key = std::conditional_t<Ordinary, std::uint64_t, double>;
 
-  Growing(const T* values, LabelInt* labels, const GridShape& shape, Region<T>* regions,
+  Growing(const Sample* values, LabelInt* labels, const GridShape& shape, Region<T>* regions,
           bool markBoundaries, img::detail::BlockVector<std::uint32_t>* joined, double limit = 0)
       : values(values),
         labels(labels),
@@ -69,7 +72,9 @@ class Growing {
         markBoundaries(markBoundaries),
         trustOneLabel(markBoundaries || Ordinary),
         joined(joined),
-        limit(limit) {}
+        limit(limit),
+        queue(static_cast<std::size_t>(shape.width) * static_cast<std::size_t>(shape.height) *
+              static_cast<std::size_t>(shape.depth)) {}
 
   // Queues every never-queued neighbour of the seeded pixel p against the
   // mean of its region r.
@@ -92,7 +97,7 @@ class Growing {
         }
         // The region that queued it, which it nearly always joins: with many
         // regions their records do not stay in cache.
-        __builtin_prefetch(&regions[queue.topNote()]);
+        if constexpr (noted) __builtin_prefetch(&regions[queue.topNote()]);
       }
       const int k = positionClass(p);
       if constexpr (std::is_same_v<Grid, Neighbourhood>) {
@@ -108,6 +113,12 @@ class Growing {
 
  private:
   static constexpr int mixedLabels = INT_MIN;
+  // Whether queue entries note the region that queued them. 2D runs may
+  // have tens of thousands of regions, whose records the note lets the loop
+  // fetch early; volume runs, with thousands at most, keep them in cache and
+  // save the queue's four bytes an entry, which there is most of a run's
+  // memory.
+  static constexpr bool noted = std::is_same_v<Grid, Neighbourhood>;
 
   static Grid gridOf(const GridShape& shape) {
     if constexpr (std::is_same_v<Grid, Neighbourhood>)
@@ -152,7 +163,7 @@ class Growing {
     }
     if (r < 0) return;  // nothing to join: p stays unassigned
     labels[p] = static_cast<LabelInt>(r);
-    regions[r].add(values[p]);
+    regions[r].add(valueAt(p));
     if (joined) joined->push_back(p);
     queueNeighbours(p, around, r);
   }
@@ -164,7 +175,7 @@ class Growing {
   template <typename List>
   void queueNeighbours(std::uint32_t p, const List& around, int r) {
     const T& mean = regions[r].mean;
-    const T* const value = values;
+    const Sample* const value = values;
     LabelInt* const label = labels;
     const auto note = static_cast<std::uint32_t>(r);
 #pragma GCC unroll 8
@@ -173,13 +184,14 @@ class Growing {
       if (label[n] != unassigned) continue;
       if constexpr (Limited) {
         // A pixel left out stays unassigned, for a later neighbour to try.
-        const double key = static_cast<double>(PixelTraits<T>::distance(value[n], mean));
+        const double key = static_cast<double>(PixelTraits<T>::distance(asValue(value[n]), mean));
         if (!(key <= limit)) continue;
         label[n] = static_cast<LabelInt>(queued);
         queue.push(keyOf(key), n, note);
       } else {
         label[n] = static_cast<LabelInt>(queued);
-        queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(value[n], mean))), n, note);
+        queue.push(keyOf(static_cast<double>(PixelTraits<T>::distance(asValue(value[n]), mean))), n,
+                   note);
       }
     }
   }
@@ -213,7 +225,7 @@ class Growing {
     for (int k = 0; k < around.count; ++k) {
       const std::uint32_t n = p + around[k];
       if (labels[n] < 0) continue;
-      const Wide d = PixelTraits<T>::distance(values[n], values[p]);
+      const Wide d = PixelTraits<T>::distance(valueAt(n), valueAt(p));
       if (d < best) {
         best = d;
         chosen = labels[n];
@@ -243,10 +255,11 @@ class Growing {
     if constexpr (sizeof(LabelInt) > 1) {
       return {at(labels, row - 1, sizeof(LabelInt), 0),
               at(labels, row + 1, sizeof(LabelInt), sizeof(LabelInt) - 1),
-              at(values, row - 1, sizeof(T), 0), at(values, row + 1, sizeof(T), sizeof(T) - 1)};
+              at(values, row - 1, sizeof(Sample), 0),
+              at(values, row + 1, sizeof(Sample), sizeof(Sample) - 1)};
     } else {
-      return {at(labels, row - 1, sizeof(LabelInt), 0), at(values, row - 1, sizeof(T), 0),
-              at(values, row + 1, sizeof(T), sizeof(T) - 1)};
+      return {at(labels, row - 1, sizeof(LabelInt), 0), at(values, row - 1, sizeof(Sample), 0),
+              at(values, row + 1, sizeof(Sample), sizeof(Sample) - 1)};
     }
   }
 
@@ -266,7 +279,19 @@ class Growing {
     }
   }
 
-  const T* values;
+  decltype(auto) valueAt(std::uint32_t p) const {
+    return asValue(values[p]);
+  }
+
+  // A stored sample as the engine's value: itself where Sample is T.
+  static decltype(auto) asValue(const Sample& sample) {
+    if constexpr (std::is_same_v<Sample, T>)
+      return (sample);
+    else
+      return static_cast<T>(sample);
+  }
+
+  const Sample* values;
   LabelInt* labels;
   int width;
   Grid neighbourhood;
@@ -291,7 +316,7 @@ class Growing {
     }
   }
 
-  PixelQueue<Key> queue;
+  PixelQueue<Key, noted> queue;
 };
 
 }  // namespace srg

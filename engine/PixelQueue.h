@@ -10,7 +10,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "img/BlockMemory.h"
+#include "img/ReservedBlock.h"
 
 namespace srg {
 
@@ -21,46 +21,62 @@ namespace srg {
 // the parent (i - 1) / 2 and the children 2i + 1 and 2i + 2.
 //
 // A pop walks from the top towards a leaf, choosing between two children at
-// every level, so the layout serves that walk: entries of 16 bytes, stored
-// one slot on in an array aligned to a cache line, so that the two children
-// of an entry share a line and its sixteen descendants four levels down fill
-// four lines, which the walk fetches that far ahead. Near the leaves those
-// descendants lie past the end, often past the array, where a prefetch is
-// wasted and may still cost a page-table walk: there the walk fetches the end
-// instead. The choice between the children is computed rather than branched
-// on, since it is unpredictable.
+// every level, so the layout serves that walk: entries stored one slot on in
+// an array aligned to a cache line, so that the sixteen descendants of an
+// entry four levels down fill whole lines (four of 16-byte entries, three of
+// 12-byte ones), which the walk fetches that far ahead; the two children of
+// an entry share a line (always with 16 bytes, six times in eight with 12).
+// Near the leaves those descendants lie past the end, often past the array,
+// where a prefetch is wasted and may still cost a page-table walk: there the
+// walk fetches the end instead. The choice between the children is computed
+// rather than branched on, since it is unpredictable.
 //
 // Key is double, or std::uint64_t for the bit patterns of keys known to be
 // numbers of at least +0.0: those order exactly as the numbers do, and
-// integers compare sooner than doubles.
-template <typename Key>
+// integers compare sooner than doubles. An entry is the key and the pixel,
+// 12 bytes; with Noted, also a note for the caller, 16 bytes, which plays no
+// part in the order.
+//
+// The queue holds at most `capacity` entries, given when it is made (the
+// growing loop queues a pixel at most once), and grows in place up to them
+// (img/ReservedBlock.h): its memory is about what its entries fill, without
+// a copy of them beside it while it grows.
+template <typename Key, bool Noted = true>
 class PixelQueue {
  public:
+  explicit PixelQueue(std::size_t capacity) : block((capacity + 1) * sizeof(Entry)) {}
+
   bool empty() const noexcept { return count == 0; }
-  std::uint32_t top() const noexcept { return slots[1].pixel; }
+  std::uint32_t top() const noexcept { return pixelOf(slots()[1]); }
   // The note pushed with the top pixel.
-  std::uint32_t topNote() const noexcept { return slots[1].note; }
+  std::uint32_t topNote() const noexcept {
+    static_assert(Noted, "entries without a note");
+    std::uint32_t note;
+    std::memcpy(&note, slots()[1].bytes + noteAt, sizeof note);
+    return note;
+  }
 
   // Queues `pixel` with its key and a note for the caller, which takes the
-  // entry's otherwise unused last four bytes and plays no part in the order.
+  // entry's last four bytes (ignored without Noted). Throws
+  // std::length_error beyond the capacity.
   void push(Key key, std::uint32_t pixel, std::uint32_t note = 0) {
-    if (count + 1 >= capacity) grow();
+    if (count + 1 >= slotCount) grow();
     ++count;
-    siftUp(count, Entry{key, pixel, note});
+    siftUp(count, entryOf(key, pixel, note));
   }
 
   // Removes and returns the top. The hole it leaves walks down to a leaf,
   // always taking the smaller child (the right one on a tie), and the last
   // entry then rises into place from there.
   std::uint32_t pop() noexcept {
-    const std::uint32_t top = slots[1].pixel;
-    const Entry last = slots[count];
+    const std::uint32_t top = pixelOf(slots()[1]);
+    const Entry last = slots()[count];
     const std::size_t n = --count;
     if (n == 0) return top;
     // In slots, entry i is slot i + 1: slot h has the children 2h and 2h + 1
     // and the parent h / 2. The walk counts in bytes, where the children of
     // the slot at byte b start at byte 2b.
-    char* const base = reinterpret_cast<char*>(slots.get());
+    char* const base = block.data();
     const std::size_t end = n * sizeof(Entry);
     if constexpr (std::is_same_v<Key, std::uint64_t>) {
       descend(base, end, last);
@@ -71,12 +87,35 @@ class PixelQueue {
   }
 
  private:
-  struct alignas(16) Entry {
-    Key key;
-    std::uint32_t pixel;
-    std::uint32_t note;
+  // The key's bytes, the pixel's and, with Noted, the note's.
+  static constexpr std::size_t pixelAt = sizeof(Key);
+  static constexpr std::size_t noteAt = pixelAt + sizeof(std::uint32_t);
+  static constexpr std::size_t entryBytes = noteAt + (Noted ? sizeof(std::uint32_t) : 0);
+  struct alignas(Noted ? 16 : 4) Entry {
+    unsigned char bytes[entryBytes];
   };
-  static_assert(sizeof(Entry) == 16, "two children share a cache line");
+  static_assert(sizeof(Entry) == entryBytes && 16 * sizeof(Entry) % 64 == 0,
+                "descendants four levels down fill whole cache lines");
+
+  static Entry entryOf(Key key, std::uint32_t pixel, std::uint32_t note) noexcept {
+    Entry e;
+    std::memcpy(e.bytes, &key, sizeof key);
+    std::memcpy(e.bytes + pixelAt, &pixel, sizeof pixel);
+    if constexpr (Noted) std::memcpy(e.bytes + noteAt, &note, sizeof note);
+    return e;
+  }
+  static Key keyOf(const Entry& e) noexcept {
+    Key key;
+    std::memcpy(&key, e.bytes, sizeof key);
+    return key;
+  }
+  static std::uint32_t pixelOf(const Entry& e) noexcept {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, e.bytes + pixelAt, sizeof pixel);
+    return pixel;
+  }
+
+  Entry* slots() const noexcept { return reinterpret_cast<Entry*>(block.data()); }
 
   // The hole's walk from the top to a leaf; returns the byte of the leaf.
   static std::size_t walkToLeaf(char* base, std::size_t end) noexcept {
@@ -103,11 +142,11 @@ class PixelQueue {
     std::size_t hole = sizeof(Entry);
     while (2 * hole < end) {
       const std::size_t child = nextOnWalk(base, hole, end);
-      if (keyAt(base, child) > last.key) break;
+      if (keyAt(base, child) > keyOf(last)) break;
       std::memcpy(base + hole, base + child, sizeof(Entry));
       hole = child;
     }
-    if (2 * hole == end && !(keyAt(base, end) > last.key)) {
+    if (2 * hole == end && !(keyAt(base, end) > keyOf(last))) {
       std::memcpy(base + hole, base + end, sizeof(Entry));
       hole = end;
     }
@@ -119,10 +158,8 @@ class PixelQueue {
   static std::size_t nextOnWalk(const char* base, std::size_t hole, std::size_t end) noexcept {
     const std::size_t left = 2 * hole;
     const std::size_t ahead = std::min(8 * left, end);
-    prefetch(base, ahead);
-    prefetch(base, ahead + 64);
-    prefetch(base, ahead + 128);
-    prefetch(base, ahead + 192);
+    for (std::size_t line = 0; line < 16 * sizeof(Entry); line += 64)
+      prefetch(base, ahead + line);
     return smallerChild(base, left);
   }
 
@@ -133,14 +170,16 @@ class PixelQueue {
   }
 
   // Slot i + 1 holds entry i; slot 0 is never used.
-  void siftUp(std::size_t hole, Entry v) noexcept {
+  void siftUp(std::size_t hole, const Entry& v) noexcept {
+    Entry* const s = slots();
+    const Key key = keyOf(v);
     while (hole > 1) {
       const std::size_t parent = hole / 2;
-      if (!(slots[parent].key > v.key)) break;
-      slots[hole] = slots[parent];
+      if (!(keyOf(s[parent]) > key)) break;
+      s[hole] = s[parent];
       hole = parent;
     }
-    slots[hole] = v;
+    s[hole] = v;
   }
 
   // The byte offset of the child the walk takes from the pair at byte
@@ -175,16 +214,14 @@ class PixelQueue {
   // Rare, and kept out of push so that push stays small: g++ would fold it
   // in, and push would then save and restore six registers on every call.
   [[gnu::noinline]] void grow() {
-    const std::size_t more = capacity == 0 ? 64 : 2 * capacity;
-    img::detail::BlockPtr<Entry> bigger = img::detail::allocateElements<Entry>(more);
-    if (count > 0) std::copy_n(&slots[1], count, &bigger[1]);
-    slots = std::move(bigger);
-    capacity = more;
+    block.commit((count + 2) * sizeof(Entry));
+    slotCount = block.committed() / sizeof(Entry);
   }
 
-  img::detail::BlockPtr<Entry> slots;
+  img::detail::ReservedBlock block;
   std::size_t count = 0;
-  std::size_t capacity = 0;
+  // The slots usable now.
+  std::size_t slotCount = 0;
 };
 
 }  // namespace srg

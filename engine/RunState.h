@@ -17,6 +17,17 @@
 
 namespace srg {
 
+// The values a run grows over, read during the run only: width x rows of
+// the engine's type T (an image's, or float samples of the caller's) or,
+// for SRG<float>, 8- or 16-bit grey samples of the caller's.
+struct RunValues {
+  enum class Type { engine, bytes, words };
+  const void* data;
+  Type type;
+  int width;
+  int rows;
+};
+
 // What the last run of an SRG<T> leaves for its result operations. It lives
 // here and not in engine/SRG.h, so that the growing loop's headers and the
 // arithmetic they fix stay inside the library.

@@ -123,18 +123,75 @@ void SRG<T>::processImage(const img::Image<T>& next, bool boundaries) {
   processImage(next, boundaries, ProgressCallback());
 }
 
+namespace {
+
+srg::RunValues valuesOf(const void* data, srg::RunValues::Type type, int width, int rows) {
+  return srg::RunValues{data, type, width, rows};
+}
+
+template <typename T>
+srg::RunValues valuesOf(const img::Image<T>& image) {
+  return valuesOf(image.getData(), srg::RunValues::Type::engine, image.getWidth(),
+                  image.getHeight());
+}
+
+template <typename Sample>
+srg::RunValues valuesOf(const GreySamples<Sample>& samples) {
+  static_assert(std::is_same_v<Sample, unsigned char> || std::is_same_v<Sample, std::uint16_t> ||
+                    std::is_same_v<Sample, float>,
+                "grey samples are of 8 or 16 bits or float");
+  using Type = srg::RunValues::Type;
+  const Type type = std::is_same_v<Sample, unsigned char>   ? Type::bytes
+                    : std::is_same_v<Sample, std::uint16_t> ? Type::words
+                                                            : Type::engine;
+  return valuesOf(samples.data, type, samples.width, samples.height);
+}
+
+// Calls visit(values) with the run's values as a pointer of their type.
+template <typename T, typename Visit>
+void visitValues(const srg::RunValues& values, Visit&& visit) {
+  if constexpr (std::is_same_v<T, float>) {
+    if (values.type == srg::RunValues::Type::bytes)
+      return visit(static_cast<const unsigned char*>(values.data));
+    if (values.type == srg::RunValues::Type::words)
+      return visit(static_cast<const std::uint16_t*>(values.data));
+  }
+  visit(static_cast<const T*>(values.data));
+}
+
+}  // namespace
+
 template <typename T>
 void SRG<T>::processImage(const img::Image<T>& next, bool boundaries,
                           const ProgressCallback& progress) {
   refuseInsideRun("SRG::processImage()");
-  run("SRG::processImage()", next, 1, false, boundaries, progress);
+  run("SRG::processImage()", next, valuesOf(next), 1, false, boundaries, progress);
 }
 
 template <typename T>
 void SRG<T>::processVolume(const img::Image<T>& voxels, int depth, bool boundaries,
                            const ProgressCallback& progress) {
   refuseInsideRun("SRG::processVolume()");
-  run("SRG::processVolume()", voxels, depth, true, boundaries, progress);
+  run("SRG::processVolume()", voxels, valuesOf(voxels), depth, true, boundaries, progress);
+}
+
+template <typename T>
+template <typename Sample>
+void SRG<T>::processImage(const GreySamples<Sample>& samples, bool boundaries,
+                          const ProgressCallback& progress) {
+  static_assert(std::is_same_v<T, float>, "grey samples go to the grey engine");
+  refuseInsideRun("SRG::processImage()");
+  run("SRG::processImage()", img::Image<T>(), valuesOf(samples), 1, false, boundaries, progress);
+}
+
+template <typename T>
+template <typename Sample>
+void SRG<T>::processVolume(const GreySamples<Sample>& samples, int depth, bool boundaries,
+                           const ProgressCallback& progress) {
+  static_assert(std::is_same_v<T, float>, "grey samples go to the grey engine");
+  refuseInsideRun("SRG::processVolume()");
+  run("SRG::processVolume()", img::Image<T>(), valuesOf(samples), depth, true, boundaries,
+      progress);
 }
 
 namespace {
@@ -148,26 +205,28 @@ int resolvedConnectivity(int set, bool volume) {
 
 }  // namespace
 
+// `kept` is the image the run shares until the next one (an empty image for
+// samples of the caller's); the run reads `values`.
 template <typename T>
-void SRG<T>::run(const char* operation, const img::Image<T>& next, int depth, bool volume,
-                 bool boundaries, const ProgressCallback& progress) {
-  checkRun(operation, next, depth, volume);
+void SRG<T>::run(const char* operation, const img::Image<T>& kept, const srg::RunValues& values,
+                 int depth, bool volume, bool boundaries, const ProgressCallback& progress) {
+  checkRun(operation, values, depth, volume);
   const InsideRun inside(running);
   releaseRun();
   srg::RunState<T>& run = *last;
   try {
-    run.image = next;
+    run.image = kept;
     run.markBoundaries = boundaries;
     run.membersRecorded = recordMembers;
-    run.width = next.getWidth();
-    run.height = next.getHeight();
+    run.width = values.width;
+    run.height = values.rows;
     run.depth = depth;
-    run.sliceHeight = next.getHeight() / depth;
+    run.sliceHeight = values.rows / depth;
     run.pixelCount = run.width * run.height;
     run.connectivity = resolvedConnectivity(connectivity, volume);
     run.growthLimit = growthLimit;
     initPixels();
-    runAlgorithm(progress, initRegions());
+    runAlgorithm(values, progress, initRegions(values));
   } catch (...) {
     // A half-grown result would read as a finished one: leave none.
     releaseRun();
@@ -193,22 +252,27 @@ std::uint32_t indexOf(const Seed& seed, std::uint32_t z, int width, int sliceHei
 // dropped, so a refused run leaves that result readable. Messages are made
 // only for a refusal: a run that passes allocates nothing here.
 template <typename T>
-void SRG<T>::checkRun(const char* operation, const img::Image<T>& next, int depth,
+void SRG<T>::checkRun(const char* operation, const srg::RunValues& values, int depth,
                       bool volume) const {
   const auto refuse = [operation](const std::string& what) {
     throw std::invalid_argument(std::string(operation) + ": " + what);
   };
-  const int width = next.getWidth();
-  if (volume && (depth < 1 || next.getHeight() % depth != 0)) {
-    refuse("depth " + std::to_string(depth) + " does not divide the image height " +
-           std::to_string(next.getHeight()) + " into slices");
+  const int width = values.width;
+  const int rows = values.rows;
+  if (width < 0 || rows < 0) {
+    refuse("negative size " + std::to_string(width) + " x " + std::to_string(rows));
   }
-  const int height = next.getHeight() / depth;
+  if (values.data == nullptr && width > 0 && rows > 0) refuse("the samples are null");
+  if (volume && (depth < 1 || rows % depth != 0)) {
+    refuse("depth " + std::to_string(depth) + " does not divide the image height " +
+           std::to_string(rows) + " into slices");
+  }
+  const int height = rows / depth;
   const auto size = [&] {
     return std::to_string(width) + " x " + std::to_string(height) +
            (volume ? " x " + std::to_string(depth) : std::string());
   };
-  if (static_cast<long long>(width) * next.getHeight() > INT_MAX)
+  if (static_cast<long long>(width) * rows > INT_MAX)
     refuse(size() + (volume ? " voxels" : " pixels") + " exceed INT_MAX (2^31 - 1)");
   const bool allowed = volume ? connectivity == 0 || srg::VolumeNeighbourhood::allows(connectivity)
                               : connectivity == 0 || connectivity == 4 || connectivity == 8;
@@ -217,10 +281,10 @@ void SRG<T>::checkRun(const char* operation, const img::Image<T>& next, int dept
            (volume ? " is not one of 6, 18 and 26 for a volume"
                    : " is not one of 4 and 8 for a 2D image"));
   }
-  if (mask && (mask->getWidth() != width || mask->getHeight() != next.getHeight())) {
+  if (mask && (mask->getWidth() != width || mask->getHeight() != rows)) {
     refuse("the mask is " + std::to_string(mask->getWidth()) + " x " +
            std::to_string(mask->getHeight()) + ", the image " + std::to_string(width) + " x " +
-           std::to_string(next.getHeight()));
+           std::to_string(rows));
   }
   const unsigned groups = static_cast<unsigned>(seedGroup + 1);
   for (std::size_t i = 0; i < seeds.size(); ++i) {
@@ -279,25 +343,27 @@ void SRG<T>::deinitPixels() {
 // region's in insertion order, by a stable counting sort on the group.
 // Returns the number of distinct seeded pixels.
 template <typename T>
-int SRG<T>::initRegions() {
+int SRG<T>::initRegions(const srg::RunValues& values) {
   srg::RunState<T>& run = *last;
   run.regionCount = seedGroup + 1;
   run.regions = img::detail::allocateElements<srg::Region<T>>(run.regionCount);
   std::uninitialized_fill_n(run.regions.get(), run.regionCount, srg::Region<T>());
-  const T* values = run.image.getData();
-  const int seeded = run.labels.visit([this, &run, values](auto* label) {
-    using LabelInt = std::remove_pointer_t<decltype(label)>;
-    int distinct = 0;
-    for (std::size_t i = 0; i < seeds.size(); ++i) {
-      const Seed& seed = seeds[i];
-      const std::uint32_t at = indexOf(seed, sliceOf(i), run.width, run.sliceHeight);
-      distinct += label[at] == srg::unassigned;
-      label[at] = static_cast<LabelInt>(seed.group);
-      srg::Region<T>& region = run.regions[seed.group];
-      region.add(values[at]);
-      ++region.seedCount;
-    }
-    return distinct;
+  int seeded = 0;
+  visitValues<T>(values, [this, &run, &seeded](const auto* value) {
+    seeded = run.labels.visit([this, &run, value](auto* label) {
+      using LabelInt = std::remove_pointer_t<decltype(label)>;
+      int distinct = 0;
+      for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const Seed& seed = seeds[i];
+        const std::uint32_t at = indexOf(seed, sliceOf(i), run.width, run.sliceHeight);
+        distinct += label[at] == srg::unassigned;
+        label[at] = static_cast<LabelInt>(seed.group);
+        srg::Region<T>& region = run.regions[seed.group];
+        region.add(static_cast<T>(value[at]));
+        ++region.seedCount;
+      }
+      return distinct;
+    });
   });
   std::vector<std::size_t> next(static_cast<std::size_t>(run.regionCount));
   for (int r = 1; r < run.regionCount; ++r)
@@ -328,13 +394,13 @@ bool allOrdinary(const T* values, int count) {
 
 // Regions fill the queue in index order, each from its seeds in the order they
 // were added; then the queue runs empty.
-template <bool Ordinary, typename Grid, bool Limited, typename T>
-void growOver(srg::RunState<T>& run, srg::ProgressReport& report) {
+template <bool Ordinary, typename Grid, bool Limited, typename T, typename Sample>
+void growOver(srg::RunState<T>& run, const Sample* values, srg::ProgressReport& report) {
   const srg::GridShape shape{run.width, run.sliceHeight, run.depth, run.connectivity};
   run.labels.visit([&](auto* label) {
-    srg::Growing<T, Ordinary, std::remove_pointer_t<decltype(label)>, Grid, Limited> growing(
-        run.image.getData(), label, shape, run.regions.get(), run.markBoundaries,
-        run.membersRecorded ? &run.grown : nullptr, run.growthLimit.value_or(0));
+    srg::Growing<T, Ordinary, std::remove_pointer_t<decltype(label)>, Grid, Limited, Sample>
+        growing(values, label, shape, run.regions.get(), run.markBoundaries,
+                run.membersRecorded ? &run.grown : nullptr, run.growthLimit.value_or(0));
     std::size_t member = 0;
     for (int r = 0; r < run.regionCount; ++r) {
       for (unsigned i = 0; i < run.regions[r].seedCount; ++i)
@@ -346,19 +412,19 @@ void growOver(srg::RunState<T>& run, srg::ProgressReport& report) {
 
 // The 8-connected 2D grid, or the volume grid (a 4-connected 2D run is one
 // slice of it with 6); with or without a growth limit.
-template <bool Ordinary, typename T>
-void growRegions(srg::RunState<T>& run, srg::ProgressReport& report) {
+template <bool Ordinary, typename T, typename Sample>
+void growRegions(srg::RunState<T>& run, const Sample* values, srg::ProgressReport& report) {
   const bool limited = run.growthLimit.has_value();
   if (run.connectivity == 8) {
     if (limited)
-      growOver<Ordinary, srg::Neighbourhood, true>(run, report);
+      growOver<Ordinary, srg::Neighbourhood, true>(run, values, report);
     else
-      growOver<Ordinary, srg::Neighbourhood, false>(run, report);
+      growOver<Ordinary, srg::Neighbourhood, false>(run, values, report);
   } else {
     if (limited)
-      growOver<Ordinary, srg::VolumeNeighbourhood, true>(run, report);
+      growOver<Ordinary, srg::VolumeNeighbourhood, true>(run, values, report);
     else
-      growOver<Ordinary, srg::VolumeNeighbourhood, false>(run, report);
+      growOver<Ordinary, srg::VolumeNeighbourhood, false>(run, values, report);
   }
 }
 
@@ -388,15 +454,23 @@ const srg::Region<T>& regionAt(const srg::RunState<T>& run, int region, const ch
 }  // namespace
 
 // With ordinary values only, every key is a number of at least 0, and the
-// queue compares the keys' bit patterns as integers.
+// queue compares the keys' bit patterns as integers. 8- and 16-bit samples
+// are ordinary floats, all of them.
 template <typename T>
-void SRG<T>::runAlgorithm(const ProgressCallback& progress, int seeded) {
+void SRG<T>::runAlgorithm(const srg::RunValues& values, const ProgressCallback& progress,
+                          int seeded) {
   srg::RunState<T>& run = *last;
   srg::ProgressReport report(progress, run.pixelCount, seeded);
-  if (allOrdinary(run.image.getData(), run.pixelCount))
-    growRegions<true>(run, report);
-  else
-    growRegions<false>(run, report);
+  visitValues<T>(values, [&run, &report](const auto* value) {
+    using Sample = std::remove_const_t<std::remove_pointer_t<decltype(value)>>;
+    if constexpr (std::is_integral_v<Sample>) {
+      growRegions<true>(run, value, report);
+    } else if (allOrdinary(value, run.pixelCount)) {
+      growRegions<true>(run, value, report);
+    } else {
+      growRegions<false>(run, value, report);
+    }
+  });
 }
 
 template <typename T>
@@ -579,3 +653,14 @@ void SRG<T>::initRPMap() {
 template class SRG<float>;
 template class SRG<img::RGB<float>>;
 template class SRG<img::luv>;
+template void SRG<float>::processImage(const GreySamples<unsigned char>&, bool,
+                                       const ProgressCallback&);
+template void SRG<float>::processImage(const GreySamples<std::uint16_t>&, bool,
+                                       const ProgressCallback&);
+template void SRG<float>::processImage(const GreySamples<float>&, bool, const ProgressCallback&);
+template void SRG<float>::processVolume(const GreySamples<unsigned char>&, int, bool,
+                                        const ProgressCallback&);
+template void SRG<float>::processVolume(const GreySamples<std::uint16_t>&, int, bool,
+                                        const ProgressCallback&);
+template void SRG<float>::processVolume(const GreySamples<float>&, int, bool,
+                                        const ProgressCallback&);

@@ -74,14 +74,23 @@
 // of memory), the engine is left as before its first run, seeds kept.
 //
 // Memory per pixel: besides the image it was given (shared, not copied; 4, 12
-// or 24 bytes per pixel for grey, RGB and L*u*v*), a run holds for every
-// pixel its label (1 byte with up to 128 seed groups, 2 up to 32,768, else 4) and 4 bytes for
-// the joining order (none after setMemberLists(false)), 16 bytes (32 at the
-// moment the queue doubles) for every pixel waiting in the queue, and 16
-// bytes per seed (20 once a seed lies beyond slice 0). On photographs the queue peaks at about a
-// tenth of the pixels, so a run needs about 7 bytes per pixel beyond its image (3 without member
-// lists, 1 more with more than 128 groups, 3 more with more than 32,768). getPixel() adds 8 bytes
-// per member once; the result images belong to the caller.
+// or 24 bytes per pixel for grey, RGB and L*u*v*; none for grey samples of
+// the caller's, read in place), a run holds for every pixel its label (1
+// byte with up to 128 seed groups, 2 up to 32,768, else 4) and 4 bytes for
+// the joining order (none after setMemberLists(false)), 16 bytes for every
+// pixel waiting in the queue (12 in a run grown over 4, 6, 18 or 26
+// neighbours, whose entries carry no region note), and 16 bytes per seed (20
+// once a seed lies beyond slice 0). The queue grows in place, without a copy
+// beside it, where the system reserves address space (POSIX, Windows); it
+// holds at most one huge page (2 MiB) more than its entries fill. On
+// photographs the queue peaks at about a tenth of the pixels, so a run needs
+// about 7 bytes per pixel beyond its image (3 without member lists, 1 more
+// with more than 128 groups, 3 more with more than 32,768). Volumes fill it
+// far more: on smooth 16-bit volumes half the voxels wait at once with 6
+// neighbours, four fifths with 26, so that such a run over 16-bit samples
+// with up to 32,768 groups and no member lists needs about 8 to 12 bytes per
+// voxel. getPixel() adds 8 bytes per member once; the result images belong
+// to the caller.
 //
 // Connectivity, volumes, mask and growth limit: controls beside the
 // operations above, set before a run and kept for the runs that follow.
@@ -128,7 +137,8 @@
 // too: getPixel() builds a table on first use); objects are independent.
 // Engines on different threads may segment one img::Image, or copies of it,
 // at once: processImage() keeps a shared copy of the image, whose count of
-// holders is atomic (see img::Array), and only reads it. The images the
+// holders is atomic (see img::Array), and only reads it; grey samples of the
+// caller's are only read as well. The images the
 // getters return share nothing with the engine.
 //
 // Use, on a grey image the caller has filled:
@@ -143,7 +153,18 @@
 namespace srg {
 template <typename T>
 struct RunState;
-}
+struct RunValues;
+}  // namespace srg
+
+// Samples of the caller's that SRG<float> grows over in place, without an
+// engine image of them: width x height values, row-major, of 8 bits
+// (unsigned char), 16 bits (std::uint16_t, 0 to 65535) or float.
+template <typename Sample>
+struct GreySamples {
+  const Sample* data;
+  int width;
+  int height;
+};
 
 template <typename T>
 class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
@@ -225,6 +246,27 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   void processVolume(const img::Image<T>& voxels, int depth, bool markBoundaries,
                      const ProgressCallback& progress = ProgressCallback());
 
+  // processImage() and processVolume() over the caller's grey samples, for
+  // SRG<float> only: each sample is read as static_cast<float>(sample), exact
+  // for 8 and 16 bits, whenever the run needs it. Results, progress, errors
+  // and the seeds kept are those of the same call on an image of those
+  // floats, bit for bit, without the image: 4 bytes a pixel less for 8- and
+  // 16-bit samples, no copy for float ones. For a volume the samples hold
+  // its slices one below the other, as processVolume() takes them. The
+  // samples are read during the call only and must not change until it
+  // returns; the engine keeps nothing of them. Throws std::invalid_argument,
+  // before it changes anything, for a negative width or height and for null
+  // data with a size above 0.
+  // (Instantiated in the library for the three sample types; the export
+  // marks their instantiations too.)
+  template <typename Sample>
+  SRGSEGMENTER_EXPORT void processImage(const GreySamples<Sample>& samples, bool markBoundaries,
+                                        const ProgressCallback& progress = ProgressCallback());
+  template <typename Sample>
+  SRGSEGMENTER_EXPORT void processVolume(const GreySamples<Sample>& samples, int depth,
+                                         bool markBoundaries,
+                                         const ProgressCallback& progress = ProgressCallback());
+
   // The (x, y, z) of member `index` of `region` in the last run: getPixel()
   // with its row split into slice and row (for a 2D run z is 0). Throws as
   // getPixel() does.
@@ -256,10 +298,11 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
 
  private:
   SRGSEGMENTER_NO_EXPORT void refuseInsideRun(const char* operation) const;
-  SRGSEGMENTER_NO_EXPORT void run(const char* operation, const img::Image<T>& next, int depth,
-                                  bool volume, bool boundaries, const ProgressCallback& progress);
-  SRGSEGMENTER_NO_EXPORT void checkRun(const char* operation, const img::Image<T>& next, int depth,
-                                       bool volume) const;
+  SRGSEGMENTER_NO_EXPORT void run(const char* operation, const img::Image<T>& kept,
+                                  const srg::RunValues& values, int depth, bool volume,
+                                  bool boundaries, const ProgressCallback& progress);
+  SRGSEGMENTER_NO_EXPORT void checkRun(const char* operation, const srg::RunValues& values,
+                                       int depth, bool volume) const;
   SRGSEGMENTER_NO_EXPORT void releaseRun();
   SRGSEGMENTER_NO_EXPORT void appendSeed(const Seed& seed, std::uint32_t z);
   SRGSEGMENTER_NO_EXPORT std::uint32_t sliceOf(std::size_t seed) const {
@@ -267,9 +310,10 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   }
   SRGSEGMENTER_NO_EXPORT void initPixels();
   SRGSEGMENTER_NO_EXPORT void deinitPixels();
-  SRGSEGMENTER_NO_EXPORT int initRegions();
+  SRGSEGMENTER_NO_EXPORT int initRegions(const srg::RunValues& values);
   SRGSEGMENTER_NO_EXPORT void deinitRegions();
-  SRGSEGMENTER_NO_EXPORT void runAlgorithm(const ProgressCallback& progress, int seeded);
+  SRGSEGMENTER_NO_EXPORT void runAlgorithm(const srg::RunValues& values,
+                                           const ProgressCallback& progress, int seeded);
   SRGSEGMENTER_NO_EXPORT void initRPMap();
 
   // The image, labels, regions and member lists of the last run.
@@ -290,5 +334,17 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
 extern template class SRG<float>;
 extern template class SRG<img::RGB<float>>;
 extern template class SRG<img::luv>;
+extern template void SRG<float>::processImage(const GreySamples<unsigned char>&, bool,
+                                              const ProgressCallback&);
+extern template void SRG<float>::processImage(const GreySamples<std::uint16_t>&, bool,
+                                              const ProgressCallback&);
+extern template void SRG<float>::processImage(const GreySamples<float>&, bool,
+                                              const ProgressCallback&);
+extern template void SRG<float>::processVolume(const GreySamples<unsigned char>&, int, bool,
+                                               const ProgressCallback&);
+extern template void SRG<float>::processVolume(const GreySamples<std::uint16_t>&, int, bool,
+                                               const ProgressCallback&);
+extern template void SRG<float>::processVolume(const GreySamples<float>&, int, bool,
+                                               const ProgressCallback&);
 
 #endif

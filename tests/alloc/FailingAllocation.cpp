@@ -77,6 +77,16 @@ extern "C" void* mmap(void* address, std::size_t length, int protection, int fla
       syscall(SYS_mmap, address, length, protection, flags, file, offset));
 }
 
+// Memory committed to reserved address space (img/ReservedBlock.h) is an
+// allocation too; making pages inaccessible is not.
+extern "C" int mprotect(void* address, std::size_t length, int protection) {
+  if (protection != PROT_NONE && refused(length)) {
+    errno = ENOMEM;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_mprotect, address, length, protection));
+}
+
 // The forms this code uses, plain and over-aligned; sanitizer runtimes define the array and sized
 // forms separately, so all of them are replaced.
 void* operator new(std::size_t size) {

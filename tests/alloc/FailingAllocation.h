@@ -9,9 +9,10 @@
 #include <cstddef>
 #include <new>
 
-// Replaces the global operator new of the test program, and the mmap that
-// the library maps its large blocks with, so that a chosen allocation fails
-// (operator new throws std::bad_alloc, mmap returns MAP_FAILED), for testing
+// Replaces the global operator new of the test program, and the mmap and
+// mprotect that the library maps and commits its large blocks with, so that a
+// chosen allocation fails (operator new throws std::bad_alloc, mmap returns
+// MAP_FAILED, mprotect -1), for testing
 // what out-of-memory leaves behind. Single-threaded use only.
 namespace failing_allocation {
 

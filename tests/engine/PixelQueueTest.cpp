@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -28,17 +29,29 @@ Key asKey(double key) {
   }
 }
 
-struct KeyNames {
-  template <typename Key>
+// A queue's key type and whether its entries carry a note (16 bytes) or not
+// (12 bytes): the order must not depend on either.
+template <typename QueueKey, bool Noted>
+struct Layout {
+  using Key = QueueKey;
+  static constexpr bool noted = Noted;
+};
+
+struct LayoutNames {
+  template <typename L>
   static std::string GetName(int) {
-    return std::is_same_v<Key, double> ? "double" : "bitPattern";
+    return std::string(std::is_same_v<typename L::Key, double> ? "double" : "bitPattern") +
+           (L::noted ? "Noted" : "Plain");
   }
 };
 
-template <typename Key>
+template <typename L>
 class PixelQueueOrder : public testing::Test {
  protected:
-  using Queue = srg::PixelQueue<Key>;
+  using Key = typename L::Key;
+  using Queue = srg::PixelQueue<Key, L::noted>;
+  // Room for every case below.
+  static constexpr std::size_t capacity = 1000;
 
   // Pushes pixel `pixel` with its key from `keys`; a pixel's index names it
   // in the order reported.
@@ -54,12 +67,13 @@ class PixelQueueOrder : public testing::Test {
   }
 };
 
-using KeyTypes = testing::Types<double, std::uint64_t>;
-TYPED_TEST_SUITE(PixelQueueOrder, KeyTypes, KeyNames);
+using Layouts = testing::Types<Layout<double, true>, Layout<std::uint64_t, true>,
+                               Layout<double, false>, Layout<std::uint64_t, false>>;
+TYPED_TEST_SUITE(PixelQueueOrder, Layouts, LayoutNames);
 
 TYPED_TEST(PixelQueueOrder, StartsEmptyAndEmptiesAgain) {
   const std::vector<double> keys = {3.0, 1.0, 2.0};
-  typename TestFixture::Queue queue;
+  typename TestFixture::Queue queue(TestFixture::capacity);
   EXPECT_TRUE(queue.empty());
   for (std::uint32_t i = 0; i < 3; ++i)
     this->push(queue, keys, i);
@@ -87,7 +101,7 @@ TYPED_TEST(PixelQueueOrder, EqualKeysLeaveInHeapOrder) {
   };
   for (const Case& c : cases) {
     const std::vector<double> keys(c.count, 5.0);
-    typename TestFixture::Queue queue;
+    typename TestFixture::Queue queue(TestFixture::capacity);
     for (int i = 0; i < c.count; ++i)
       this->push(queue, keys, static_cast<std::uint32_t>(i));
     EXPECT_EQ(this->drain(queue), c.order) << c.count << " equal keys";
@@ -97,7 +111,7 @@ TYPED_TEST(PixelQueueOrder, EqualKeysLeaveInHeapOrder) {
 TYPED_TEST(PixelQueueOrder, TiesAmongMixedKeysAndInterleavedPops) {
   // a b c d e f
   const std::vector<double> keys = {1.0, 1.0, 0.0, 1.0, 1.0, 0.5};
-  typename TestFixture::Queue queue;
+  typename TestFixture::Queue queue(TestFixture::capacity);
   this->push(queue, keys, 0);
   this->push(queue, keys, 1);
   this->push(queue, keys, 2);
@@ -111,20 +125,20 @@ TYPED_TEST(PixelQueueOrder, TiesAmongMixedKeysAndInterleavedPops) {
 TYPED_TEST(PixelQueueOrder, GrowingExampleKeys) {
   // Keys of pixels 1, 3, 4, 5 of the 3 x 2 growing example, pushed in that order.
   const std::vector<double> keys = {2.0, 1.0, 30.0, 2.0};
-  typename TestFixture::Queue queue;
+  typename TestFixture::Queue queue(TestFixture::capacity);
   for (std::uint32_t i = 0; i < 4; ++i)
     this->push(queue, keys, i);
   EXPECT_EQ(this->drain(queue), (std::vector<int>{1, 0, 3, 2}));
 }
 
-// Beyond 64 entries the queue moves to a larger block; the order survives.
+// Random keys with many ties, pushes and pops interleaved.
 TYPED_TEST(PixelQueueOrder, EveryPopTakesASmallestKey) {
   std::mt19937 random(7);
   for (int round = 0; round < 50; ++round) {
     std::vector<double> keys(1 + random() % (round < 40 ? 40 : 400));
     for (double& k : keys)
       k = static_cast<double>(random() % 10) / 4.0;  // many ties
-    typename TestFixture::Queue queue;
+    typename TestFixture::Queue queue(TestFixture::capacity);
     std::multiset<double> inside;
     auto popAndCheck = [&] {
       const double key = keys[queue.pop()];
@@ -143,14 +157,68 @@ TYPED_TEST(PixelQueueOrder, EveryPopTakesASmallestKey) {
   }
 }
 
+// A queue takes exactly its capacity: filled to it, growing in place over
+// many steps of its block (3 to 5 MB here), it keeps every entry and
+// refuses one more, and the keys leave in order.
+TYPED_TEST(PixelQueueOrder, HoldsExactlyItsCapacity) {
+  constexpr std::uint32_t count = 300000;
+  std::mt19937 random(11);
+  std::vector<double> keys(count);
+  for (double& k : keys)
+    k = static_cast<double>(random() % 1000) / 8.0;
+  typename TestFixture::Queue queue(count);
+  for (std::uint32_t i = 0; i < count; ++i)
+    this->push(queue, keys, i);
+  EXPECT_THROW(queue.push(asKey<typename TestFixture::Key>(0.0), 0), std::length_error);
+  std::vector<bool> seen(count);
+  double previous = 0;
+  std::uint32_t popped = 0;
+  while (!queue.empty()) {
+    const std::uint32_t p = queue.pop();
+    ASSERT_LT(p, count);
+    ASSERT_FALSE(seen[p]);
+    seen[p] = true;
+    ASSERT_LE(previous, keys[p]);
+    previous = keys[p];
+    ++popped;
+  }
+  EXPECT_EQ(popped, count);
+}
+
+// The entry layout (16 bytes with a note, 12 without) changes no step of
+// the heap: both leave in one order, ties included, over a queue that grows
+// through its block's steps; the note stays with its pixel.
+TEST(PixelQueue, NotedAndPlainEntriesLeaveInTheSameOrder) {
+  std::mt19937 random(5);
+  constexpr std::uint32_t count = 200000;
+  srg::PixelQueue<std::uint64_t, true> noted(count);
+  srg::PixelQueue<std::uint64_t, false> plain(count);
+  std::vector<std::uint32_t> fromNoted, fromPlain;
+  const auto popBoth = [&] {
+    ASSERT_EQ(noted.topNote(), noted.top() * 3);
+    fromNoted.push_back(noted.pop());
+    fromPlain.push_back(plain.pop());
+  };
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const auto key = asKey<std::uint64_t>(static_cast<double>(random() % 50));
+    noted.push(key, i, i * 3);
+    plain.push(key, i);
+    if (random() % 4 == 0) popBoth();
+  }
+  while (!noted.empty())
+    popBoth();
+  EXPECT_TRUE(plain.empty());
+  EXPECT_EQ(fromNoted, fromPlain);
+}
+
 // Keys that are numbers of at least +0.0 order the same as their bit
 // patterns, so a queue of the patterns, whose pops stop their walk where the
 // last entry belongs, pops in exactly the same order, ties included.
 TEST(PixelQueue, BitPatternKeysLeaveInTheSameOrder) {
   std::mt19937 random(3);
   for (int round = 0; round < 50; ++round) {
-    srg::PixelQueue<double> byValue;
-    srg::PixelQueue<std::uint64_t> byPattern;
+    srg::PixelQueue<double> byValue(300);
+    srg::PixelQueue<std::uint64_t> byPattern(300);
     std::vector<int> fromValue, fromPattern;
     const int count = 1 + static_cast<int>(random() % 300);
     for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(count); ++i) {
