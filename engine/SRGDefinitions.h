@@ -1,6 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
+// The definitions of SRG<T>'s operations, included by the one source file of
+// each pixel type that instantiates them (SRGGrey.cpp, SRGRgb.cpp,
+// SRGLuv.cpp): each type's growing loops then compile in parallel.
+
+#ifndef ENGINE_SRGDEFINITIONS_H
+#define ENGINE_SRGDEFINITIONS_H
+
 #include "engine/SRG.h"
 
 #include <climits>
@@ -650,17 +657,4 @@ void SRG<T>::initRPMap() {
   run.rpMap = std::move(map);
 }
 
-template class SRG<float>;
-template class SRG<img::RGB<float>>;
-template class SRG<img::luv>;
-template void SRG<float>::processImage(const GreySamples<unsigned char>&, bool,
-                                       const ProgressCallback&);
-template void SRG<float>::processImage(const GreySamples<std::uint16_t>&, bool,
-                                       const ProgressCallback&);
-template void SRG<float>::processImage(const GreySamples<float>&, bool, const ProgressCallback&);
-template void SRG<float>::processVolume(const GreySamples<unsigned char>&, int, bool,
-                                        const ProgressCallback&);
-template void SRG<float>::processVolume(const GreySamples<std::uint16_t>&, int, bool,
-                                        const ProgressCallback&);
-template void SRG<float>::processVolume(const GreySamples<float>&, int, bool,
-                                        const ProgressCallback&);
+#endif
