@@ -20,3 +20,9 @@ if(SRG_STATIC_RUNTIME AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # Where pthread_once lives before glibc 2.34.
     -Wl,--push-state,--no-as-needed -l:libpthread.so.0 -Wl,--pop-state)
 endif()
+# The libraries a jar carries are optimised builds that nobody debugs in
+# place: their symbol tables go (the exported symbols stay), a quarter of
+# each file.
+if(SRG_STATIC_RUNTIME AND CMAKE_SYSTEM_NAME MATCHES "^(Linux|Windows)$")
+  target_link_options(srgsegmenter PRIVATE $<$<CONFIG:Release>:LINKER:--strip-all>)
+endif()
