@@ -14,8 +14,10 @@
 option(SRG_STATIC_RUNTIME "Link the C++ runtime into the library, its symbols hidden" OFF)
 if(SRG_STATIC_RUNTIME AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   target_sources(srgsegmenter PRIVATE bridge/GlibcBaseline.cpp)
+  # --as-needed drops the maths library, which the compiler driver links
+  # with libstdc++ but nothing of the library calls.
   target_link_options(srgsegmenter PRIVATE
-    -static-libstdc++ -Wl,--exclude-libs,ALL
+    -static-libstdc++ -Wl,--exclude-libs,ALL -Wl,--as-needed
     -Wl,--wrap=pthread_once -Wl,--wrap=__libc_single_threaded -Wl,--wrap=arc4random
     # Where pthread_once lives before glibc 2.34.
     -Wl,--push-state,--no-as-needed -l:libpthread.so.0 -Wl,--pop-state)
