@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/ExtendedFloat.h"
+#include "img/DoubleBits.h"
 
 // ExtendedFloat against the x87 unit, operation by operation and bit for bit,
 // for the randomised test and the fuzz target. The operands cover every kind
@@ -31,22 +32,13 @@ inline ExtendedFloat canonical(std::uint16_t top, std::uint64_t significand) {
   return ExtendedFloat::fromBits(top, significand);
 }
 
-inline std::uint64_t bitsOf(double d) {
-  std::uint64_t b;
-  std::memcpy(&b, &d, sizeof b);
-  return b;
-}
+using img::detail::bitsOf;
+using img::detail::fromBits;
 
 inline std::uint32_t bitsOf(float f) {
   std::uint32_t b;
   std::memcpy(&b, &f, sizeof b);
   return b;
-}
-
-inline double doubleOf(std::uint64_t bits) {
-  double d;
-  std::memcpy(&d, &bits, sizeof d);
-  return d;
 }
 
 inline float floatOf(std::uint32_t bits) {
@@ -89,7 +81,7 @@ inline ExtendedFloat randomOperand(std::mt19937_64& random) {
       return canonical(sign | exponent, s);
     }
     case 1:
-      return ExtendedFloat(doubleOf(random()));
+      return ExtendedFloat(fromBits(random()));
     case 2:
       return ExtendedFloat(floatOf(static_cast<std::uint32_t>(random())));
     case 3:
@@ -178,7 +170,7 @@ inline std::string mismatch(ExtendedFloat a, ExtendedFloat b) {
 
 // The conversions into the format, which are exact.
 inline std::string conversionMismatch(std::uint64_t bits) {
-  const double d = doubleOf(bits);
+  const double d = fromBits(bits);
   const float f = floatOf(static_cast<std::uint32_t>(bits));
   const auto u = static_cast<unsigned>(bits >> 32);
   const auto i = static_cast<int>(bits);

@@ -17,8 +17,8 @@ namespace {
 
 using srg::ExtendedFloat;
 using srg::check::bitsOf;
-using srg::check::doubleOf;
 using srg::check::floatOf;
+using srg::check::fromBits;
 
 struct Bits {
   std::uint16_t top;
@@ -222,7 +222,7 @@ TEST(ExtendedFloatBits, ConversionsAreExactAndQuietNaNs) {
       {0xFFF0000000000000, {0xffff, 0x8000000000000000}},
   };
   for (const auto& c : doubles) {
-    EXPECT_TRUE(HasBits(ExtendedFloat(doubleOf(c.bits)), c.value)) << std::hex << c.bits;
+    EXPECT_TRUE(HasBits(ExtendedFloat(fromBits(c.bits)), c.value)) << std::hex << c.bits;
   }
   const struct {
     std::uint32_t bits;
