@@ -132,14 +132,10 @@ void SRG<T>::processImage(const img::Image<T>& next, bool boundaries) {
 
 namespace {
 
-srg::RunValues valuesOf(const void* data, srg::RunValues::Type type, int width, int rows) {
-  return srg::RunValues{data, type, width, rows};
-}
-
 template <typename T>
 srg::RunValues valuesOf(const img::Image<T>& image) {
-  return valuesOf(image.getData(), srg::RunValues::Type::engine, image.getWidth(),
-                  image.getHeight());
+  return srg::RunValues{image.getData(), srg::RunValues::Type::engine, image.getWidth(),
+                        image.getHeight()};
 }
 
 template <typename Sample>
@@ -151,7 +147,7 @@ srg::RunValues valuesOf(const GreySamples<Sample>& samples) {
   const Type type = std::is_same_v<Sample, unsigned char>   ? Type::bytes
                     : std::is_same_v<Sample, std::uint16_t> ? Type::words
                                                             : Type::engine;
-  return valuesOf(samples.data, type, samples.width, samples.height);
+  return srg::RunValues{samples.data, type, samples.width, samples.height};
 }
 
 // Calls visit(values) with the run's values as a pointer of their type.

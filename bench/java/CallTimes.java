@@ -28,7 +28,7 @@ final class CallTimes {
   }
 
   double best() {
-    return sorted()[0];
+    return Arrays.stream(ms).min().getAsDouble();
   }
 
   double median() {
@@ -39,11 +39,5 @@ final class CallTimes {
     double[] sorted = values.clone();
     Arrays.sort(sorted);
     return sorted[sorted.length / 2];
-  }
-
-  private double[] sorted() {
-    double[] sorted = ms.clone();
-    Arrays.sort(sorted);
-    return sorted;
   }
 }
