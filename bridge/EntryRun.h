@@ -16,6 +16,7 @@
 #include "bridge/GrowthOptions.h"
 #include "bridge/ImageSize.h"
 #include "bridge/SegmentMarkers.h"
+#include "engine/ControlChecks.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 
@@ -36,7 +37,7 @@ struct EntryBuffers {
 // An entry point's grid: a width x height image, or with `volume` a width x
 // height x depth volume, element (x, y, z) at index (z * height + y) * width
 // + x. A packed RGB image is held to maxPackedImageBytes, every other grid
-// to INT_MAX elements.
+// to srg::maxGridElements (bridge/SizeLimits.h).
 struct EntryGrid {
   int width;
   int height;
@@ -71,9 +72,14 @@ void seedFromMarks(SRG<T>& srg, int groupCount, const Mark* marks, const EntryGr
 // message of a bad one names its index and value.
 int checkedMarkerGroups(const char* function, const int* markers, int pixelCount);
 
-// Refuses a connectivity the grid does not take and a growth limit that is
-// NaN or below 0; messages start with `function`.
-void checkGrowthOptions(const char* function, const GrowthOptions& options, bool volume);
+// Refuses, before anything is allocated, a connectivity the grid does not
+// take and a growth limit that is NaN or below 0, with the engine's own
+// rules and messages (engine/ControlChecks.h), starting with `function`.
+inline void checkGrowthOptions(const char* function, const GrowthOptions& options, bool volume) {
+  srg::requireConnectivity(function, volume ? srg::GridKind::volume : srg::GridKind::image,
+                           options.connectivity);
+  if (options.growthLimit) srg::requireGrowthLimit(function, *options.growthLimit);
+}
 
 // The engine's pixel type for what an entry grows over: an engine image, or
 // grey samples of the caller's (SRG::processImage and processVolume take

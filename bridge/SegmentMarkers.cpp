@@ -11,8 +11,8 @@
 
 #include "bridge/EngineImages.h"
 #include "bridge/EntryRun.h"
+#include "bridge/MarkerLabels.h"
 #include "bridge/MarkerStatistics.h"
-#include "engine/Labels.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 

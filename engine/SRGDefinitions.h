@@ -18,6 +18,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/ControlChecks.h"
+#include "engine/Controls.h"
 #include "engine/Growing.h"
 #include "engine/Labels.h"
 #include "engine/PixelTraits.h"
@@ -202,7 +204,8 @@ namespace {
 // The neighbourhood a run grows over: the one set, or the default of its
 // kind; a 2D run with 4 neighbours grows over one slice with 6.
 int resolvedConnectivity(int set, bool volume) {
-  if (set == 0) return volume ? 26 : 8;
+  if (set == srg::defaultConnectivity)
+    return volume ? srg::defaultVolumeConnectivity : srg::defaultImageConnectivity;
   return set == 4 ? 6 : set;
 }
 
@@ -275,15 +278,10 @@ void SRG<T>::checkRun(const char* operation, const srg::RunValues& values, int d
     return std::to_string(width) + " x " + std::to_string(height) +
            (volume ? " x " + std::to_string(depth) : std::string());
   };
-  if (static_cast<long long>(width) * rows > INT_MAX)
+  if (static_cast<long long>(width) * rows > srg::maxGridElements)
     refuse(size() + (volume ? " voxels" : " pixels") + " exceed INT_MAX (2^31 - 1)");
-  const bool allowed = volume ? connectivity == 0 || srg::VolumeNeighbourhood::allows(connectivity)
-                              : connectivity == 0 || connectivity == 4 || connectivity == 8;
-  if (!allowed) {
-    refuse("connectivity " + std::to_string(connectivity) +
-           (volume ? " is not one of 6, 18 and 26 for a volume"
-                   : " is not one of 4 and 8 for a 2D image"));
-  }
+  srg::requireConnectivity(operation, volume ? srg::GridKind::volume : srg::GridKind::image,
+                           connectivity);
   if (mask && (mask->getWidth() != width || mask->getHeight() != rows)) {
     refuse("the mask is " + std::to_string(mask->getWidth()) + " x " +
            std::to_string(mask->getHeight()) + ", the image " + std::to_string(width) + " x " +
@@ -589,12 +587,7 @@ T SRG<T>::getRegionMean(int region) {
 template <typename T>
 void SRG<T>::setConnectivity(int neighbours) {
   refuseInsideRun("SRG::setConnectivity()");
-  if (neighbours != 0 && neighbours != 4 && neighbours != 8 &&
-      !srg::VolumeNeighbourhood::allows(neighbours)) {
-    throw std::invalid_argument("SRG::setConnectivity(): " + std::to_string(neighbours) +
-                                " is none of 4 and 8 (2D), 6, 18 and 26 (volumes) and 0 "
-                                "(the default)");
-  }
+  srg::requireKnownConnectivity("SRG::setConnectivity()", neighbours);
   connectivity = neighbours;
 }
 
@@ -613,12 +606,7 @@ void SRG<T>::clearMask() {
 template <typename T>
 void SRG<T>::setGrowthLimit(double limit) {
   refuseInsideRun("SRG::setGrowthLimit()");
-  if (!(limit >= 0)) {
-    throw std::invalid_argument(
-        "SRG::setGrowthLimit(): the limit must be a number of at least 0, "
-        "got " +
-        std::to_string(limit));
-  }
+  srg::requireGrowthLimit("SRG::setGrowthLimit()", limit);
   growthLimit = limit;
 }
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "bridge/MarkerLabels.h"
 #include "bridge/RegionStatistics.h"
 #include "bridge/SegmentMarkers.h"
-#include "engine/Labels.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 
