@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,18 @@ struct RunValues {
   int width;
   int rows;
 };
+
+// Calls visit(values) with the run's values as a pointer of their type.
+template <typename T, typename Visit>
+void visitValues(const RunValues& values, Visit&& visit) {
+  if constexpr (std::is_same_v<T, float>) {
+    if (values.type == RunValues::Type::bytes)
+      return visit(static_cast<const unsigned char*>(values.data));
+    if (values.type == RunValues::Type::words)
+      return visit(static_cast<const std::uint16_t*>(values.data));
+  }
+  visit(static_cast<const T*>(values.data));
+}
 
 // What the last run of an SRG<T> leaves for its result operations. It lives
 // here and not in engine/SRG.h, so that the growing loop's headers and the
