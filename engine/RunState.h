@@ -13,8 +13,8 @@
 
 #include "engine/LabelGrid.h"
 #include "engine/Region.h"
-#include "img/BlockMemory.h"
 #include "img/Image.h"
+#include "support/BlockMemory.h"
 
 namespace srg {
 
@@ -59,13 +59,13 @@ struct RunState {
   int connectivity = 8;
   std::optional<double> growthLimit;
   // Read at random while growing: with many regions a block of huge pages
-  // (img/BlockMemory.h) spares the TLB, and cache-line alignment keeps each
+  // (support/BlockMemory.h) spares the TLB, and cache-line alignment keeps each
   // record of 32 bytes or less in one line.
-  img::detail::BlockPtr<Region<T>> regions;
+  support::BlockPtr<Region<T>> regions;
   int regionCount = 0;
   LabelGrid labels;
   // The pixels that joined a region while growing, in joining order.
-  img::detail::BlockVector<std::uint32_t> grown;
+  support::BlockVector<std::uint32_t> grown;
   // The seeded pixels of the run, region by region, each region's in the
   // order its seeds were added: the first members of every region.
   std::vector<std::uint32_t> seedMembers;

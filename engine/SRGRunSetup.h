@@ -21,7 +21,7 @@
 #include "engine/RunState.h"
 #include "engine/SRG.h"
 #include "engine/SRGSeeding.h"
-#include "img/BlockMemory.h"
+#include "support/BlockMemory.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ void SRG<T>::initPixels() {
 template <typename T>
 void SRG<T>::deinitPixels() {
   last->labels.reset();
-  img::detail::BlockVector<std::uint32_t>().swap(last->grown);
+  support::BlockVector<std::uint32_t>().swap(last->grown);
 }
 
 // Places the seeds in insertion order (a pixel seeded for several groups
@@ -140,7 +140,7 @@ template <typename T>
 int SRG<T>::initRegions(const srg::RunValues& values) {
   srg::RunState<T>& run = *last;
   run.regionCount = seedGroup + 1;
-  run.regions = img::detail::allocateElements<srg::Region<T>>(run.regionCount);
+  run.regions = support::allocateElements<srg::Region<T>>(run.regionCount);
   std::uninitialized_fill_n(run.regions.get(), run.regionCount, srg::Region<T>());
   int seeded = 0;
   srg::visitValues<T>(values, [this, &run, &seeded](const auto* value) {
