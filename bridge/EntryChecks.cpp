@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bridge/EntryRun.h"
+#include "bridge/EntryChecks.h"
 
 namespace bridge {
 

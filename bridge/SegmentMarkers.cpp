@@ -46,7 +46,7 @@ void segmentMarkers(const unsigned char* image, const int* markers, int* labels,
                     int height, const MarkerOptions& options) {
   bridge::runPackedEntry(
       function, bridge::EntryBuffers<int>{image, markers, labels, "markers", "labels"}, width,
-      height, options,
+      height, options, options.mode,
       [](const int* marks, int pixelCount) {
         return bridge::checkedMarkerGroups(function, marks, pixelCount);
       },
