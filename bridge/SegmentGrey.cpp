@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bridge/EntryRun.h"
+#include "bridge/MarkerLabels.h"
 #include "bridge/RegionScan.h"
-#include "engine/Labels.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 

@@ -11,8 +11,8 @@
 
 #include "bridge/EngineImages.h"
 #include "bridge/EntryRun.h"
+#include "bridge/MarkerLabels.h"
 #include "bridge/MarkerStatistics.h"
-#include "engine/Labels.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 
@@ -46,7 +46,7 @@ void segmentMarkers(const unsigned char* image, const int* markers, int* labels,
                     int height, const MarkerOptions& options) {
   bridge::runPackedEntry(
       function, bridge::EntryBuffers<int>{image, markers, labels, "markers", "labels"}, width,
-      height, options,
+      height, options, options.mode,
       [](const int* marks, int pixelCount) {
         return bridge::checkedMarkerGroups(function, marks, pixelCount);
       },
