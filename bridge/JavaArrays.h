@@ -6,7 +6,10 @@
 
 #include <jni.h>
 
+#include <climits>
 #include <cstddef>
+#include <new>
+#include <vector>
 
 #include "bridge/ImageSize.h"
 #include "bridge/JniSupport.h"
@@ -33,25 +36,55 @@ struct ArrayCalls<jbyte> {
   using JavaArray = jbyteArray;
   static constexpr auto get = &JNIEnv::GetByteArrayRegion;
   static constexpr auto set = &JNIEnv::SetByteArrayRegion;
+  static constexpr auto make = &JNIEnv::NewByteArray;
 };
 template <>
 struct ArrayCalls<jshort> {
   using JavaArray = jshortArray;
   static constexpr auto get = &JNIEnv::GetShortArrayRegion;
   static constexpr auto set = &JNIEnv::SetShortArrayRegion;
+  static constexpr auto make = &JNIEnv::NewShortArray;
 };
 template <>
 struct ArrayCalls<jint> {
   using JavaArray = jintArray;
   static constexpr auto get = &JNIEnv::GetIntArrayRegion;
   static constexpr auto set = &JNIEnv::SetIntArrayRegion;
+  static constexpr auto make = &JNIEnv::NewIntArray;
 };
 template <>
 struct ArrayCalls<jfloat> {
   using JavaArray = jfloatArray;
   static constexpr auto get = &JNIEnv::GetFloatArrayRegion;
   static constexpr auto set = &JNIEnv::SetFloatArrayRegion;
+  static constexpr auto make = &JNIEnv::NewFloatArray;
 };
+
+template <>
+struct ArrayCalls<jdouble> {
+  using JavaArray = jdoubleArray;
+  static constexpr auto set = &JNIEnv::SetDoubleArrayRegion;
+  static constexpr auto make = &JNIEnv::NewDoubleArray;
+};
+
+// A new Java array of `fields` elements per record, record r's at r *
+// fields, written by write(record, its elements): how a native method
+// returns a list of structs. Throws JavaExceptionPending if the JVM cannot
+// make the array, bad_alloc if it would exceed the longest Java array.
+template <typename Element, typename Record, typename Write>
+typename ArrayCalls<Element>::JavaArray newRecordArray(JNIEnv* env,
+                                                       const std::vector<Record>& records,
+                                                       int fields, Write&& write) {
+  if (records.size() > static_cast<std::size_t>(INT_MAX / fields)) throw std::bad_alloc();
+  const jsize length = static_cast<jsize>(records.size()) * fields;
+  std::vector<Element> elements(static_cast<std::size_t>(length));
+  for (std::size_t r = 0; r < records.size(); ++r)
+    write(records[r], &elements[r * static_cast<std::size_t>(fields)]);
+  const auto array = (env->*ArrayCalls<Element>::make)(length);
+  if (array == nullptr) throw JavaExceptionPending{};
+  (env->*ArrayCalls<Element>::set)(array, 0, length, elements.data());
+  return array;
+}
 
 // The size of the grid a call segments: an image (depth 1, volume false) or
 // a volume; it names the grid in the messages.

@@ -32,19 +32,21 @@ public final class Segmentation {
   private final int[] labels;
   private final byte[] meanColours;
   private final float[] meanValues;
+  private final int[] greyStatistics;
 
   Segmentation(int width, int height, int[] labels, byte[] meanColours) {
-    this(width, height, 1, labels, meanColours, null);
+    this(width, height, 1, labels, meanColours, null, null);
   }
 
-  Segmentation(
-      int width, int height, int depth, int[] labels, byte[] meanColours, float[] meanValues) {
+  Segmentation(int width, int height, int depth, int[] labels, byte[] meanColours,
+      float[] meanValues, int[] greyStatistics) {
     this.width = width;
     this.height = height;
     this.depth = depth;
     this.labels = labels;
     this.meanColours = meanColours;
     this.meanValues = meanValues;
+    this.greyStatistics = greyStatistics;
   }
 
   /**
@@ -106,5 +108,13 @@ public final class Segmentation {
    */
   public float[] meanValues() {
     return meanValues;
+  }
+
+  /**
+   * For a grey image or volume, the fields of {@link GreyRegionStatistics} as the native library
+   * gave them when the run ended; null for colour images.
+   */
+  int[] greyStatistics() {
+    return greyStatistics;
   }
 }

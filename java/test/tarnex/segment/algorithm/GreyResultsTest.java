@@ -366,10 +366,11 @@ public final class GreyResultsTest {
     }
     int[] markers = {1, 0, 2, 0, 0, 0};
     SegmentOptions options = SegmentOptions.defaults().withMeanColours(true).withConnectivity(4);
-    Segmentation expected = SrgSegmenter.segmentGrey(samples, markers, 3, 2, options);
+    Segmentation expected =
+        SrgSegmenter.segmentGrey(GreySamples.image(samples, 3, 2), markers, options);
     MarkerFixtures.ints("labels", new int[] {1, 1, 2, 1, 2, 2}, expected.labels());
     for (Segmentation result :
-        new Segmentation[] {SrgSegmenter.segmentGrey(image, markers, options),
+        new Segmentation[] {SrgSegmenter.segmentGrey(GreySamples.of(image), markers, options),
             SrgSegmenter.segment(image, markers, options)}) {
       MarkerFixtures.ints("labels", expected.labels(), result.labels());
       GreyFixtures.floats("means", expected.meanValues(), result.meanValues());
@@ -385,8 +386,9 @@ public final class GreyResultsTest {
     }
     int[] markers = {1, 2, 0, 0};
     SegmentOptions options = SegmentOptions.defaults().withMeanColours(true);
-    Segmentation expected = SrgSegmenter.segmentGrey(samples, markers, 2, 2, options);
-    Segmentation result = SrgSegmenter.segmentGrey(image, markers, options);
+    Segmentation expected =
+        SrgSegmenter.segmentGrey(GreySamples.image(samples, 2, 2), markers, options);
+    Segmentation result = SrgSegmenter.segmentGrey(GreySamples.of(image), markers, options);
     MarkerFixtures.ints("labels", expected.labels(), result.labels());
     GreyFixtures.floats("means", expected.meanValues(), result.meanValues());
     GreyFixtures.floats("means by hand", new float[] {11, 225, 11, 225}, result.meanValues());
