@@ -13,7 +13,7 @@
 
 #include "bridge/ImageSize.h"
 #include "bridge/JniSupport.h"
-#include "img/BlockMemory.h"
+#include "support/BlockMemory.h"
 
 // The skeleton of every JNI method that segments: its Java arrays are checked,
 // copied in, handed to the C++ entry point and copied out, and every C++
@@ -153,7 +153,7 @@ class CopiedArray {
     if (array != nullptr && !isInput()) (env->*ArrayCalls<Element>::set)(array, 0, length, data());
   }
 
-  void release() noexcept { img::detail::BlockVector<Element>().swap(copy); }
+  void release() noexcept { support::BlockVector<Element>().swap(copy); }
 
  private:
   bool isInput() const noexcept { return use == ArrayUse::input || use == ArrayUse::optionalInput; }
@@ -164,7 +164,7 @@ class CopiedArray {
   ArrayUse use;
   CopiedArray* shared = nullptr;
   jsize length = 0;
-  img::detail::BlockVector<Element> copy;
+  support::BlockVector<Element> copy;
 };
 
 // The whole JNI method around `call`, which runs the C++ entry point on the

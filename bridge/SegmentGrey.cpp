@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bridge/EntryRun.h"
+#include "bridge/MarkerLabels.h"
 #include "bridge/NamedEntries.h"
 #include "bridge/RegionScan.h"
-#include "engine/Labels.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 

@@ -12,9 +12,9 @@
 
 #include "bridge/EngineImages.h"
 #include "bridge/EntryRun.h"
+#include "bridge/MarkerLabels.h"
 #include "bridge/MarkerStatistics.h"
 #include "bridge/NamedEntries.h"
-#include "engine/Labels.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 
@@ -53,7 +53,7 @@ void bridge::segmentMarkers(const char* function, const unsigned char* image, co
                             int* labels, int width, int height, const MarkerOptions& options) {
   runPackedEntry(
       function, EntryBuffers<int>{image, markers, labels, "markers", "labels"}, width, height,
-      options,
+      options, options.mode,
       [function](const int* marks, int pixelCount) {
         return checkedMarkerGroups(function, marks, pixelCount);
       },

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "bridge/JavaSrgSegmenter.h"
+#include "bridge/MarkerLabels.h"
 
 namespace {
 
