@@ -8,8 +8,9 @@ import java.util.Objects;
 
 /**
  * The size of a grey image or volume, checked before anything grid-sized is allocated, with the
- * messages the native library gives for the same faults: every side at least 1, and at most {@code
- * Integer.MAX_VALUE} elements, the longest Java array and the limit of the engine's indices.
+ * messages the native library gives for the same faults: every side at least {@link
+ * ImageSize#MIN_SIDE}, and at most {@link ImageSize#MAX_GRID_ELEMENTS} elements, the longest Java
+ * array and the limit of the engine's indices.
  */
 final class Grid {
   final int width;
@@ -37,24 +38,19 @@ final class Grid {
   }
 
   private static Grid checked(String function, int width, int height, int depth, boolean volume) {
-    requireSide(function, "width", width);
-    requireSide(function, "height", height);
+    ImageSize.requireSide(function, "width", width);
+    ImageSize.requireSide(function, "height", height);
     if (volume) {
-      requireSide(function, "depth", depth);
+      ImageSize.requireSide(function, "depth", depth);
     }
-    long count = (long) width * height * depth;
-    if ((long) width * height > Integer.MAX_VALUE || count > Integer.MAX_VALUE) {
+    // Both factors below 2^31: the product of two is exact in a long, and the third is multiplied
+    // only while it fits.
+    long area = (long) width * height;
+    if (area > ImageSize.MAX_GRID_ELEMENTS || area * depth > ImageSize.MAX_GRID_ELEMENTS) {
       throw new IllegalArgumentException(function + ": a " + describe(width, height, depth, volume)
-          + " has more than " + Integer.MAX_VALUE + (volume ? " voxels" : " pixels"));
+          + " has more than " + ImageSize.MAX_GRID_ELEMENTS + (volume ? " voxels" : " pixels"));
     }
-    return new Grid(width, height, depth, volume, (int) count);
-  }
-
-  private static void requireSide(String function, String side, int length) {
-    if (length < 1) {
-      throw new IllegalArgumentException(
-          function + ": " + side + " must be at least 1, got " + length);
-    }
+    return new Grid(width, height, depth, volume, (int) (area * depth));
   }
 
   private static String describe(int width, int height, int depth, boolean volume) {

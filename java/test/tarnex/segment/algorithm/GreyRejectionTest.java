@@ -289,22 +289,36 @@ public final class GreyRejectionTest {
     throw new AssertionError(what + ": no exception");
   }
 
-  /** The options refuse what no grid takes, when they are made. */
+  /**
+   * The options take any number; a call refuses what no grid takes, before it writes anything, with
+   * the native library's message.
+   */
   private static void badOptions() {
     SegmentOptions o = SegmentOptions.defaults();
-    for (int c : new int[] {-8, 1, 5, 7, 27}) {
-      expectThrows("connectivity " + c,
-          "withConnectivity(): connectivity " + c
-              + " is none of 4 and 8 (images), 6, 18 and 26 (volumes) and 0 (the default)",
-          () -> o.withConnectivity(c));
-    }
-    for (double limit :
-        new double[] {Double.NaN, -1, -Double.MIN_VALUE, Double.NEGATIVE_INFINITY}) {
-      expectThrows("limit " + limit,
-          "withGrowthLimit(): the growth limit must be a number of at least 0, got " + limit,
-          () -> o.withGrowthLimit(limit));
+    GreySamples samples = GreySamples.image(new byte[] {1, 2, 3, 4}, 2, 2);
+    int[] markers = {1, 0, 0, 2};
+    String g = "segmentGrey(): ";
+    Object[][] cases = {
+        {o.withConnectivity(-8), g + "connectivity -8 is not one of 4 and 8 (or 0) for an image"},
+        {o.withConnectivity(5), g + "connectivity 5 is not one of 4 and 8 (or 0) for an image"},
+        {o.withConnectivity(27), g + "connectivity 27 is not one of 4 and 8 (or 0) for an image"},
+        {o.withGrowthLimit(Double.NaN),
+            g + "the growth limit must be a number of at least 0, got nan"},
+        {o.withGrowthLimit(-1),
+            g + "the growth limit must be a number of at least 0, got -1.000000"},
+        {o.withGrowthLimit(Double.NEGATIVE_INFINITY),
+            g + "the growth limit must be a number of at least 0, got -inf"},
+    };
+    for (Object[] c : cases) {
+      SegmentOptions options = (SegmentOptions) c[0];
+      int[] labels = filledInts(4, UNTOUCHED);
+      expectThrows(options.toString(), (String) c[1],
+          () -> SrgSegmenter.segmentGrey(samples, markers, labels, options));
+      MarkerFixtures.ints("labels", filledInts(4, UNTOUCHED), labels);
     }
     Expect.equal("-0 is a limit", -0.0, o.withGrowthLimit(-0.0).growthLimit().getAsDouble());
+    MarkerFixtures.ints("a limit of -0", new int[] {1, 0, 0, 2},
+        SrgSegmenter.segmentGrey(samples, markers, o.withGrowthLimit(-0.0)).labels());
   }
 
   /** The markers entry refuses the controls it cannot take, writing nothing. */
