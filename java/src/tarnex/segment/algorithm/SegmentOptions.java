@@ -54,7 +54,8 @@ import java.util.OptionalDouble;
  *     .withConnectivity(6)
  *     .withMask(inside)          // one byte per voxel, 0 outside
  *     .withGrowthLimit(500.0);   // distance to the region's mean, in grey levels
- * Segmentation cells = SrgSegmenter.segmentGreyVolume(stack, seeds, 512, 512, 64, volumeOptions);
+ * Segmentation cells = SrgSegmenter.segmentGrey(
+ *     GreySamples.volume(stack, 512, 512, 64), seeds, volumeOptions);
  * }</pre>
  */
 public final class SegmentOptions {
