@@ -99,8 +99,11 @@ final class GreyFixtures {
    */
   static Segmentation run(
       Depth depth, double[] values, int[] markers, Shape shape, SegmentOptions options) {
-    GreySamples samples = depth.samples(values, shape);
-    String what = depth + ", " + shape;
+    return run(depth + ", " + shape, depth.samples(values, shape), markers, options);
+  }
+
+  /** The same for samples as they stand. */
+  static Segmentation run(String what, GreySamples samples, int[] markers, SegmentOptions options) {
     Segmentation result = SrgSegmenter.segmentGrey(samples, markers, options.withMeanColours(true));
     expectStatistics(what, result);
     Segmentation plain = SrgSegmenter.segmentGrey(samples, markers, options.withMeanColours(false));
@@ -108,7 +111,7 @@ final class GreyFixtures {
     Expect.equal(what + " mean values not asked for", null, plain.meanValues());
     Expect.equal(what + " statistics without means", describe(GreyRegionStatistics.of(result)),
         describe(GreyRegionStatistics.of(plain)));
-    int n = shape.count();
+    int n = result.labels().length;
     int[] labels = MarkerFixtures.filledInts(n, MarkerFixtures.UNTOUCHED);
     SrgSegmenter.segmentGrey(samples, markers, labels, options);
     MarkerFixtures.ints(what + " fill form", result.labels(), labels);

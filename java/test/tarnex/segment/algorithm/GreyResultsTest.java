@@ -235,6 +235,16 @@ public final class GreyResultsTest {
                 SegmentOptions.defaults().withGrowthLimit(Double.POSITIVE_INFINITY))
             .labels();
     MarkerFixtures.ints("NaN key above an infinite limit", new int[] {1, 0, 0}, limited);
+    // Regions of one NaN each, with payloads, signalling ones among them (the engine's mean is
+    // their quiet form): the statistics carry the mean's bits unchanged, payload and sign
+    // (GreyFixtures compares them with the mean values).
+    float[] nans = new float[4];
+    int[] bits = {0x7fa00001, 0xff800001, 0x7fc00123, 0xffc00000};
+    for (int i = 0; i < bits.length; i++) {
+      nans[i] = Float.intBitsToFloat(bits[i]);
+    }
+    GreyFixtures.run("one NaN a region", GreySamples.image(nans, 4, 1), new int[] {1, 2, 3, 4},
+        SegmentOptions.defaults());
   }
 
   /** The markers entry takes the mask wall and the limit as the grey entry does. */
