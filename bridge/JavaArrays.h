@@ -28,7 +28,7 @@ enum class ArrayUse {
 };
 
 // The Java array type of each element type used, and the JNI calls that copy
-// its elements.
+// its elements (and make an array, for the types native methods return).
 template <typename Element>
 struct ArrayCalls;
 template <>
@@ -36,14 +36,12 @@ struct ArrayCalls<jbyte> {
   using JavaArray = jbyteArray;
   static constexpr auto get = &JNIEnv::GetByteArrayRegion;
   static constexpr auto set = &JNIEnv::SetByteArrayRegion;
-  static constexpr auto make = &JNIEnv::NewByteArray;
 };
 template <>
 struct ArrayCalls<jshort> {
   using JavaArray = jshortArray;
   static constexpr auto get = &JNIEnv::GetShortArrayRegion;
   static constexpr auto set = &JNIEnv::SetShortArrayRegion;
-  static constexpr auto make = &JNIEnv::NewShortArray;
 };
 template <>
 struct ArrayCalls<jint> {
@@ -57,9 +55,7 @@ struct ArrayCalls<jfloat> {
   using JavaArray = jfloatArray;
   static constexpr auto get = &JNIEnv::GetFloatArrayRegion;
   static constexpr auto set = &JNIEnv::SetFloatArrayRegion;
-  static constexpr auto make = &JNIEnv::NewFloatArray;
 };
-
 template <>
 struct ArrayCalls<jdouble> {
   using JavaArray = jdoubleArray;

@@ -16,7 +16,6 @@ import java.util.Locale;
 import javax.imageio.ImageIO;
 import javax.imageio.ImageTypeSpecifier;
 import tarnex.segment.algorithm.GreySamples;
-import tarnex.segment.algorithm.GreySamples;
 import tarnex.segment.algorithm.Mode;
 import tarnex.segment.algorithm.Overlay;
 import tarnex.segment.algorithm.RgbPacking;
