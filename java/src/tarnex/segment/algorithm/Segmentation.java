@@ -6,8 +6,10 @@ package tarnex.segment.algorithm;
 /**
  * The result of a segmentation with seed markers: one label per pixel or voxel and, if asked for,
  * each pixel's region mean: packed RGB for a colour image, the engine's float mean for a grey image
- * or volume. Arrays are row-major, pixel (x, y) at index {@code y * width + x}, voxel (x, y, z) of
- * a volume at index {@code (z * height + y) * width + x}; an image has depth 1.
+ * or volume; for a grey image or volume also its regions' statistics as the run ended ({@link
+ * GreyRegionStatistics#of(Segmentation)}). Arrays are row-major, pixel (x, y) at index {@code y *
+ * width + x}, voxel (x, y, z) of a volume at index {@code (z * height + y) * width + x}; an image
+ * has depth 1.
  *
  * <p>The accessors return the arrays themselves, not copies; they belong to the caller.
  */
