@@ -64,11 +64,10 @@ final class NativeRuns {
     greyNative(function, samples, markers, labels, meanValues, options, false);
   }
 
-  /** A grey call into new arrays, with the region statistics. */
+  /** A grey call, checked as above, into new arrays, with the region statistics. */
   static Segmentation allocateGrey(
       String function, GreySamples samples, int[] markers, SegmentOptions options) {
     Grid grid = samples.grid;
-    checkBeforeAllocating(function, markers, grid, options);
     int[] labels = new int[grid.count];
     float[] meanValues = options.meanColours() ? new float[grid.count] : null;
     int[] statistics = greyNative(function, samples, markers, labels, meanValues, options, true);

@@ -291,6 +291,7 @@ public final class SrgSegmenter {
   public static Segmentation segmentGrey(
       GreySamples samples, int[] markers, SegmentOptions options) {
     Objects.requireNonNull(samples, SEGMENT_GREY + ": samples is null");
+    NativeRuns.checkBeforeAllocating(SEGMENT_GREY, markers, samples.grid, options);
     return NativeRuns.allocateGrey(SEGMENT_GREY, samples, markers, options);
   }
 
