@@ -15,6 +15,7 @@ import java.util.List;
 import java.util.Locale;
 import javax.imageio.ImageIO;
 import javax.imageio.ImageTypeSpecifier;
+import tarnex.segment.algorithm.GreySamples;
 import tarnex.segment.algorithm.Mode;
 import tarnex.segment.algorithm.Overlay;
 import tarnex.segment.algorithm.RgbPacking;
@@ -156,9 +157,9 @@ public final class SegmentationDemo {
     int depth = SampleVolume.DEPTH;
     short[] voxels = SampleVolume.voxels();
     int[] markers = SampleVolume.markers();
+    GreySamples volume = GreySamples.volume(voxels, width, height, depth);
     long start = System.nanoTime();
-    Segmentation labels = segment(
-        options -> SrgSegmenter.segmentGreyVolume(voxels, markers, width, height, depth, options));
+    Segmentation labels = segment(options -> SrgSegmenter.segmentGrey(volume, markers, options));
     long elapsed = System.nanoTime() - start;
 
     write(VolumeMontage.draw(
