@@ -88,7 +88,7 @@ consume_pkg_config "$cxx" "$prefix" "$work/pkg-config-consumer"
 consume_pkg_config "$clangxx" "$prefix" "$work/pkg-config-consumer-clang"
 
 echo "== Java with only the installed jar, no library path"
-"$javac" --release 11 -Xlint:all -Werror -d "$work/java" \
+"$javac" --release 11 -encoding UTF-8 -Xlint:all -Werror -d "$work/java" \
   -cp "$prefix/share/java/srgsegmenter.jar" "$here/java/InstalledJarCheck.java"
 "$java" -Xcheck:jni -cp "$prefix/share/java/srgsegmenter.jar:$work/java" InstalledJarCheck
 
