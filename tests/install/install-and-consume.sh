@@ -96,6 +96,8 @@ echo "== the static library, built with the Java side off and no JDK to be found
 cmake -S "$source_dir" -B "$work/static" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" \
   -DBUILD_SHARED_LIBS=OFF -DSRG_JAVA=OFF -DSRG_TESTS=OFF --no-warn-unused-cli \
   -DCMAKE_DISABLE_FIND_PACKAGE_JNI=ON -DCMAKE_DISABLE_FIND_PACKAGE_Java=ON >/dev/null
+grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$work/static/CMakeCache.txt" ||
+  fail "a build of its own without a build type is not Release"
 cmake --build "$work/static" --parallel 4 >/dev/null
 cmake --install "$work/static" --prefix "$static_prefix" >/dev/null
 [[ -f "$static_prefix/lib/libsrgsegmenter.a" ]] || fail "no libsrgsegmenter.a installed"
