@@ -51,10 +51,19 @@ ln -s both.bmp link-to-seeds.bmp
 ln both.bmp hard-link-to-seeds.bmp
 ln -s picture.bmp link-to-picture.bmp
 ln -s . here
+# Files that are no pictures to read or write, and a picture cut short.
+mkfifo pipe.png
+ln -s pipe.png link-to-pipe.png
+ln -s /dev/null null.png
+png_header cut-short.png 2 2
+bmp unreadable.bmp 2 202020 202020 e0e0e0 e0e0e0
+chmod 000 unreadable.bmp
 
-# A small heap, which the large pictures' cases must not need.
+# A small heap, which the large pictures' cases must not need. As root,
+# which may read any file, the unreadable picture's case runs as nobody.
+as_user=()
 demo() {
-  "$java" -Xmx256m -cp "$class_path" tarnex.segment.demo.SegmentationDemo "$@"
+  "${as_user[@]}" "$java" -Xmx256m -cp "$class_path" tarnex.segment.demo.SegmentationDemo "$@"
 }
 
 # Every name in the work folder, and the size and time of each file but the
@@ -90,15 +99,32 @@ expect_refused "--volume with pictures" \
 expect_refused "too many arguments" "got 4 arguments" picture.bmp both.bmp luv extra
 expect_refused "unknown option" "unknown option --fast" --fast
 expect_refused "-o without a name" "-o needs a file name" -o
-expect_refused "unknown mode" "MODE must be luv, rgb, gray or a number, not 'hsv'" \
-  picture.bmp both.bmp hsv
+for mode in hsv 7 -1 3 01; do
+  expect_refused "mode $mode" "MODE must be luv, rgb, gray or the number 0, 1 or 2, not '$mode'" \
+    picture.bmp both.bmp "$mode"
+done
 expect_refused "missing IMAGE" "IMAGE nothing.png: no such file" nothing.png both.bmp
 expect_refused "IMAGE is a directory" "IMAGE folder: is a directory" folder both.bmp
 expect_refused "SEEDS is a directory" "SEEDS folder: is a directory" picture.bmp folder
 expect_refused "IMAGE not a picture" "IMAGE text.bmp: not a picture format" text.bmp both.bmp
+expect_refused "IMAGE a named pipe" "IMAGE pipe.png: not a regular file (a device, pipe or socket)" \
+  pipe.png both.bmp
+expect_refused "IMAGE cut short" "IMAGE cut-short.png: cannot be read (the file ends too early)" \
+  cut-short.png cut-short.png
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+expect_refused "IMAGE unreadable" "IMAGE unreadable.bmp: cannot be read (permission denied)" \
+  unreadable.bmp both.bmp
+as_user=()
 expect_refused "OUTPUT is a directory" "OUTPUT folder: is a directory" -o folder
 expect_refused "OUTPUT in a missing folder" "does not exist" -o missing/out.png
 expect_refused "OUTPUT without a format" "end the name in .png" -o result
+for output in pipe.png link-to-pipe.png null.png /dev/null; do
+  expect_refused "OUTPUT $output" \
+    "OUTPUT $output: not a regular file (a device, pipe or socket); name a file to write" \
+    -o "$output" picture.bmp both.bmp
+done
 expect_refused "OUTPUT over an input" "OUTPUT both.bmp: is also an input" \
   -o both.bmp picture.bmp both.bmp
 for output in ./both.bmp link-to-seeds.bmp hard-link-to-seeds.bmp here/both.bmp \
@@ -108,8 +134,8 @@ for output in ./both.bmp link-to-seeds.bmp hard-link-to-seeds.bmp here/both.bmp 
 done
 expect_refused "OUTPUT over an IMAGE named through a link" "OUTPUT picture.bmp: is also an input" \
   -o picture.bmp link-to-picture.bmp both.bmp
-expect_refused "OUTPUT in a format without colour" \
-  "OUTPUT out.wbmp: the .wbmp format cannot hold a colour picture" -o out.wbmp picture.bmp both.bmp
+expect_refused "OUTPUT in a format the usage does not list" \
+  "OUTPUT out.wbmp: end the name in .png, .jpg, .bmp, .gif or .tif" -o out.wbmp picture.bmp both.bmp
 expect_refused "IMAGE too large for this Java's heap" \
   "IMAGE large.png: 5000 x 5000 needs about 0.6 GB of Java heap, and this Java may use" \
   large.png large-seeds.png
@@ -149,6 +175,17 @@ expect_written() {
 }
 
 expect_written "two colours" folder/out.png picture.bmp both.bmp rgb
+# The library's loading is timed apart from the call, and said once.
+[ "$(grep -c '^Library: .* ms to extract, check and load$' stdout)" -eq 1 ] &&
+  [ "$(grep -c '^Segment: ' stdout)" -eq 1 ] || fail "two colours" "stdout: $(cat stdout)"
+# Each format the usage lists is written, as that format.
+for format in "png 89504e47" "jpg ffd8ffe0" "jpeg ffd8ffe0" "bmp 424d" "gif 47494638" \
+  "tif 4d4d002a" "tiff 4d4d002a"; do
+  read -r suffix magic <<<"$format"
+  expect_written "format .$suffix" "folder/out.$suffix" picture.bmp both.bmp
+  [[ "$(od -An -tx1 -N4 "folder/out.$suffix" 2>/dev/null | tr -d ' ')" == "$magic"* ]] ||
+    fail "format .$suffix" "does not start with $magic"
+done
 
 # A result replaces the file that a link names, and keeps its permissions.
 printf 'the last result' >folder/private.png
@@ -197,24 +234,35 @@ if [ -s folder/sixteen.bmp ]; then
     fail "16-bit grey PNG" "pixel (7, 0) is $(bmp_pixel folder/sixteen.bmp 7 0), not blue"
 fi
 
-# The volume: 12 slices of 48 x 48, four to a row with 2-pixel gaps. Blob 1's
-# centre (14, 14) in slice 4 is tinted red, blob 2's (34, 16) in slice 7
-# green; the background stays grey, the gaps black.
+# The volume: 12 slices of 48 x 48, four to a row with 2-voxel gaps, each
+# voxel 4 x 4 pixels. Blob 1's centre (14, 14) in slice 4 is tinted red,
+# blob 2's (34, 16) in slice 7 green; the background stays grey, the gaps
+# black. Voxel (x, y) of the montage is pixels 4x to 4x + 3.
 expect_written "volume montage" folder/volume.bmp --volume
 grep -qF "Volume:  48 x 48 x 12" stdout || fail "volume montage" "stdout: $(cat stdout)"
 if [ -s folder/volume.bmp ]; then
-  [ "$(bmp_size folder/volume.bmp)" = "198 x 148" ] ||
-    fail "volume montage" "output is $(bmp_size folder/volume.bmp), expected 198 x 148"
-  pixel=$(bmp_pixel folder/volume.bmp 14 64)
+  [ "$(bmp_size folder/volume.bmp)" = "792 x 592" ] ||
+    fail "volume montage" "output is $(bmp_size folder/volume.bmp), expected 792 x 592"
+  # Each voxel is a block of one colour.
+  for corner in "56 256" "59 259" "56 259" "59 256"; do
+    read -r x y <<<"$corner"
+    [ "$(bmp_pixel folder/volume.bmp "$x" "$y")" = "$(bmp_pixel folder/volume.bmp 57 258)" ] ||
+      fail "volume montage" "voxel (14, 64) is not one colour at pixel ($x, $y)"
+  done
+  pixel=$(bmp_pixel folder/volume.bmp 57 258)
   [ $((16#${pixel:0:2})) -gt $((16#${pixel:2:2} + 40)) ] ||
     fail "volume montage" "blob 1 centre is $pixel, not red"
-  pixel=$(bmp_pixel folder/volume.bmp 184 66)
+  pixel=$(bmp_pixel folder/volume.bmp 737 265)
   [ $((16#${pixel:2:2})) -gt $((16#${pixel:0:2} + 40)) ] ||
     fail "volume montage" "blob 2 centre is $pixel, not green"
-  pixel=$(bmp_pixel folder/volume.bmp 40 40)
+  pixel=$(bmp_pixel folder/volume.bmp 161 161)
   [ "${pixel:0:2}" = "${pixel:2:2}" ] && [ "${pixel:2:2}" = "${pixel:4:2}" ] ||
     fail "volume montage" "background (40, 40) is $pixel, not grey"
-  [ "$(bmp_pixel folder/volume.bmp 48 10)" = 000000 ] || fail "volume montage" "gap is not black"
+  for gap in "192 40" "199 40" "40 192" "40 199"; do
+    read -r x y <<<"$gap"
+    [ "$(bmp_pixel folder/volume.bmp "$x" "$y")" = 000000 ] ||
+      fail "volume montage" "gap pixel ($x, $y) is not black"
+  done
 fi
 
 # expect_usage NAME ARGS...: --help or -h anywhere prints the usage alone.

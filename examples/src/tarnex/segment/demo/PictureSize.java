@@ -38,7 +38,7 @@ final class PictureSize {
         reader.dispose();
       }
     } catch (IOException e) {
-      throw new DemoError(name + ": cannot be read (" + e.getMessage() + ")");
+      throw new DemoError(name + ": cannot be read (" + SegmentationDemo.innermostMessage(e) + ")");
     }
   }
 
