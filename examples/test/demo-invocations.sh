@@ -186,6 +186,7 @@ for format in "png 89504e47" "jpg ffd8ffe0" "jpeg ffd8ffe0" "bmp 424d" "gif 4749
   [[ "$(od -An -tx1 -N4 "folder/out.$suffix" 2>/dev/null | tr -d ' ')" == "$magic"* ]] ||
     fail "format .$suffix" "does not start with $magic"
 done
+expect_written "TIFF as IMAGE" folder/from-tiff.png folder/out.tif both.bmp
 
 # A result replaces the file that a link names, and keeps its permissions.
 printf 'the last result' >folder/private.png

@@ -296,7 +296,7 @@ public final class SegmentationDemo {
       throw new DemoError(name + ": cannot be read (" + innermostMessage(e) + ")");
     }
     if (picture == null) {
-      throw new DemoError(name + ": not a picture format Java reads (PNG, JPEG, GIF or BMP)");
+      throw new DemoError(name + ": not a picture format Java reads (PNG, JPEG, GIF, BMP or TIFF)");
     }
     return picture;
   }
