@@ -51,10 +51,16 @@ ln -s both.bmp link-to-seeds.bmp
 ln both.bmp hard-link-to-seeds.bmp
 ln -s picture.bmp link-to-picture.bmp
 ln -s . here
-# Files that are no pictures to read or write, and a picture cut short.
+# Files that are no pictures to read or write, and a picture cut short. The
+# device is a null device of the test's own (root may make one), never
+# /dev/null itself, which a demo that failed the test would replace.
 mkfifo pipe.png
 ln -s pipe.png link-to-pipe.png
-ln -s /dev/null null.png
+not_files=(pipe.png link-to-pipe.png)
+if [ "$(id -u)" -eq 0 ]; then
+  mknod device.png c 1 3
+  not_files+=(device.png)
+fi
 png_header cut-short.png 2 2
 bmp unreadable.bmp 2 202020 202020 e0e0e0 e0e0e0
 chmod 000 unreadable.bmp
@@ -120,7 +126,7 @@ as_user=()
 expect_refused "OUTPUT is a directory" "OUTPUT folder: is a directory" -o folder
 expect_refused "OUTPUT in a missing folder" "does not exist" -o missing/out.png
 expect_refused "OUTPUT without a format" "end the name in .png" -o result
-for output in pipe.png link-to-pipe.png null.png /dev/null; do
+for output in "${not_files[@]}"; do
   expect_refused "OUTPUT $output" \
     "OUTPUT $output: not a regular file (a device, pipe or socket); name a file to write" \
     -o "$output" picture.bmp both.bmp
