@@ -182,7 +182,7 @@ expect_written() {
 
 expect_written "two colours" folder/out.png picture.bmp both.bmp rgb
 # The library's loading is timed apart from the call, and said once.
-[ "$(grep -c '^Library: .* ms to extract, check and load$' stdout)" -eq 1 ] &&
+[ "$(grep -c '^Library: .* ms to find, check and load$' stdout)" -eq 1 ] &&
   [ "$(grep -c '^Segment: ' stdout)" -eq 1 ] || fail "two colours" "stdout: $(cat stdout)"
 # Each format the usage lists is written, as that format.
 for format in "png 89504e47" "jpg ffd8ffe0" "jpeg ffd8ffe0" "bmp 424d" "gif 47494638" \

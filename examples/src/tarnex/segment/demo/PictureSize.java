@@ -28,7 +28,8 @@ final class PictureSize {
     try (ImageInputStream stream = ImageIO.createImageInputStream(file)) {
       Iterator<ImageReader> readers = ImageIO.getImageReaders(stream);
       if (!readers.hasNext()) {
-        throw new DemoError(name + ": not a picture format Java reads (PNG, JPEG, GIF, BMP or TIFF)");
+        throw new DemoError(
+            name + ": not a picture format Java reads (PNG, JPEG, GIF, BMP or TIFF)");
       }
       ImageReader reader = readers.next();
       try {

@@ -271,7 +271,7 @@ public final class SegmentationDemo {
   }
 
   private static void printLoad(long nanos) {
-    System.out.printf(Locale.ROOT, "Library: %.1f ms to extract, check and load%n", nanos / 1e6);
+    System.out.printf(Locale.ROOT, "Library: %.1f ms to find, check and load%n", nanos / 1e6);
   }
 
   /** One segmentation call, given the demo's options. */
