@@ -120,8 +120,17 @@ expect_refused "IMAGE cut short" "IMAGE cut-short.png: cannot be read (the file 
 if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
-expect_refused "IMAGE unreadable" "IMAGE unreadable.bmp: cannot be read (permission denied)" \
-  unreadable.bmp both.bmp
+IFS=: read -ra jars <<<"$class_path"
+readable=yes
+for file in "${jars[@]}" picture.bmp; do
+  "${as_user[@]}" test -r "$file" || readable=no
+done
+if [ "$readable" = yes ]; then
+  expect_refused "IMAGE unreadable" "IMAGE unreadable.bmp: cannot be read (permission denied)" \
+    unreadable.bmp both.bmp
+else
+  echo "skipped IMAGE unreadable: user nobody cannot read the jars or the work folder"
+fi
 as_user=()
 expect_refused "OUTPUT is a directory" "OUTPUT folder: is a directory" -o folder
 expect_refused "OUTPUT in a missing folder" "does not exist" -o missing/out.png
