@@ -37,6 +37,7 @@ void segmentGreyNative(JNIEnv* env, jstring javaFunction, JavaArray image, jintA
   const bool isVolume = volume == JNI_TRUE;
   const bridge::FunctionName function(env, javaFunction,
                                       isVolume ? "segmentGreyVolume()" : "segmentGrey()");
+  if (function.missing) return;
   const bridge::GridSize grid{width, height, isVolume ? depth : 1, isVolume};
   using bridge::ArrayUse;
   bridge::CopiedArray<Element> values(image, "image", 1, ArrayUse::input);
