@@ -45,7 +45,7 @@ cleanup() {
     if getent group "$user" >/dev/null 2>&1; then groupdel "$user" || true; fi
   done
   rm -rf "$work"
-  exit $status
+  exit "$status"
 }
 trap cleanup EXIT
 trap 'exit 1' HUP INT TERM
@@ -53,7 +53,7 @@ trap 'exit 1' HUP INT TERM
 # useradd waits for no one: another run holding the user database makes it
 # fail, so it is tried again.
 add_user() {
-  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
     if useradd --no-create-home --user-group --shell /usr/sbin/nologin "$1" 2>"$work/useradd.log"
     then
       return

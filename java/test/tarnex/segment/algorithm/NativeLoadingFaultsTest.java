@@ -31,6 +31,9 @@ import java.util.zip.ZipOutputStream;
  *   <li>{@code relative-tmpdir}: a relative {@code java.io.tmpdir} still extracts the jar's copy;
  *   <li>{@code damaged-jar}: a jar whose library has flipped bytes or is cut short is refused;
  *   <li>{@code unsafe-folders}: no copy is extracted where another user could replace it;
+ *   <li>{@code cut-short LIBRARY}: the built LIBRARY cut inside its code, named by {@value
+ *       SrgSegmenter#LIBRARY_PROPERTY} or under its versioned name on {@code java.library.path},
+ *       is refused with the reason instead of ending the JVM;
  *   <li>{@code repeated-extraction FOLDER TRIES loads|refused}: extracts the jar's copy into
  *       FOLDER again and again, each time in a fresh class loader, and expects every try to load
  *       the jar's own library or every try to be refused before anything is loaded (the
@@ -58,6 +61,10 @@ public final class NativeLoadingFaultsTest {
         break;
       case "unsafe-folders":
         tests.run("no copy where others could replace it", () -> expectUnsafeRefused(jar, work));
+        break;
+      case "cut-short":
+        tests.run(
+            "a library cut short is refused", () -> expectCutShortRefused(jar, work, args[2]));
         break;
       case "repeated-extraction":
         tests.run("extracting into " + args[2] + " again and again",
@@ -88,6 +95,25 @@ public final class NativeLoadingFaultsTest {
       Expect.contains(c[0], "named by the system property tarnex.segment.library=" + c[0], message);
       Expect.contains(c[0], c[1], message);
     }
+  }
+
+  private static void expectCutShortRefused(Path jar, Path work, String library) throws Exception {
+    byte[] whole = Files.readAllBytes(Paths.get(library));
+    Path folder = Files.createDirectory(work.resolve("cut"));
+    Path cut = Files.write(
+        folder.resolve(NativeLibrary.versionedFileName(System.mapLibraryName("srgsegmenter"))),
+        Arrays.copyOf(whole, SharedObjectFileTest.insideSecondSegment(whole)));
+    String problem = cut + ": not a whole shared object (cut short?): ";
+    System.setProperty(SrgSegmenter.LIBRARY_PROPERTY, cut.toString());
+    Expect.contains(
+        "named by the property", "tarnex.segment.library=" + problem, FreshLoader.failureWith(jar));
+    System.clearProperty(SrgSegmenter.LIBRARY_PROPERTY);
+    // On java.library.path it is passed over for the jar's copy, and named when that fails too.
+    System.setProperty("java.library.path", folder.toString());
+    Expect.equal("on java.library.path", null, FreshLoader.segmentWith(jar));
+    System.setProperty("os.arch", "unbuilt");
+    Expect.contains("on java.library.path, no copy in the jar", "java.library.path: " + problem,
+        FreshLoader.failureWith(jar));
   }
 
   private static void expectRelativeTmpdir(Path jar, Path work) throws Exception {
