@@ -121,6 +121,7 @@ extern "C" JNIEXPORT jintArray JNICALL Java_tarnex_segment_algorithm_SrgSegmente
     jobject listener, jboolean statistics) {
   const bool isVolume = volume == JNI_TRUE;
   const bridge::FunctionName function(env, javaFunction, "segmentGrey()");
+  if (function.missing) return nullptr;
   const GreyCall call{function, {width, height, isVolume ? depth : 1, isVolume}};
   // A null array is reported as a missing byte[] (the JNI counts null as an
   // instance of every class).

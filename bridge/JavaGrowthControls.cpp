@@ -3,6 +3,7 @@
 
 #include "bridge/JavaGrowthControls.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "bridge/JniSupport.h"
@@ -12,6 +13,13 @@ namespace bridge {
 FunctionName::FunctionName(JNIEnv* env, jstring name, const char* fallback) {
   std::strncpy(text, fallback, sizeof text - 1);
   text[sizeof text - 1] = '\0';
+  if (name == nullptr) {
+    missing = true;
+    char message[sizeof text + 24];
+    std::snprintf(message, sizeof message, "%s: function is null", text);
+    throwJava(env, "java/lang/NullPointerException", message);
+    return;
+  }
   const jsize bytes = env->GetStringUTFLength(name);
   if (bytes >= static_cast<jsize>(sizeof text)) return;
   env->GetStringUTFRegion(name, 0, env->GetStringLength(name), text);

@@ -14,9 +14,11 @@ namespace bridge {
 
 // The name of the Java entry point that called, such as "segment()", read
 // without allocating so that it can name any failure; a name that does not
-// fit keeps the default.
+// fit keeps the default. A null name leaves a NullPointerException pending
+// ("<fallback>: function is null") and `missing` set: the caller returns.
 struct FunctionName {
   char text[32];
+  bool missing = false;
 
   FunctionName(JNIEnv* env, jstring name, const char* fallback);
 };

@@ -19,6 +19,7 @@ extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_seg
     jboolean boundaries, jint connectivity, jbyteArray mask, jboolean limited, jdouble limit,
     jobject listener) {
   const bridge::FunctionName function(env, javaFunction, "segmentMarkers()");
+  if (function.missing) return;
   using bridge::ArrayUse;
   bridge::CopiedArray<jbyte> rgb(image, "image", 3, ArrayUse::input);
   bridge::CopiedArray<jint> marks(markers, "markers", 1, ArrayUse::input);

@@ -168,11 +168,7 @@ final class NativeLibrary {
       problem = "not a regular file";
     }
     if (problem == null) {
-      try {
-        System.load(library.toString());
-      } catch (UnsatisfiedLinkError e) {
-        problem = e.getMessage();
-      }
+      problem = loadProblem(library.toString());
     }
     if (problem == null) {
       checkVersion(where);
@@ -242,14 +238,30 @@ final class NativeLibrary {
   }
 
   private static boolean loadFile(String path, String where, List<String> tried) {
-    try {
-      System.load(path);
-    } catch (UnsatisfiedLinkError e) {
-      tried.add(where + ": " + e.getMessage());
+    String problem = loadProblem(path);
+    if (problem != null) {
+      tried.add(where + ": " + problem);
       return false;
     }
     checkVersion(where);
     return true;
+  }
+
+  /**
+   * Loads the library file at the absolute {@code path}; returns null if it loaded, else why not.
+   * A file cut short is refused before the JVM maps it, which would end the process.
+   */
+  private static String loadProblem(String path) {
+    String problem = SharedObjectFile.problem(Paths.get(path));
+    if (problem != null) {
+      return problem;
+    }
+    try {
+      System.load(path);
+      return null;
+    } catch (UnsatisfiedLinkError e) {
+      return e.getMessage();
+    }
   }
 
   private static void checkVersion(String where) {

@@ -27,18 +27,22 @@ public final class Overlay {
    * Draws the overlay into a new image of type {@link BufferedImage#TYPE_INT_RGB}.
    *
    * @param picture the segmented picture
-   * @param segmentation its segmentation, from the seeds' markers
+   * @param segmentation its segmentation, from the seeds' markers: an image's, not a volume's
    * @param seeds the seeds, whose colours tint the regions
    * @return the overlay, of the picture's size
    * @throws NullPointerException if an argument is null
-   * @throws IllegalArgumentException if the three sizes differ, or a label names no group of the
-   *     seeds
+   * @throws IllegalArgumentException if the segmentation is a volume's of more than one slice, the
+   *     three sizes differ, or a label names no group of the seeds
    */
   public static BufferedImage draw(
       BufferedImage picture, Segmentation segmentation, SeedPicture seeds) {
     Objects.requireNonNull(picture, DRAW + ": picture is null");
     Objects.requireNonNull(segmentation, DRAW + ": segmentation is null");
     Objects.requireNonNull(seeds, DRAW + ": seeds is null");
+    if (segmentation.depth() != 1) {
+      throw new IllegalArgumentException(DRAW + ": segmentation is a volume of depth "
+          + segmentation.depth() + ", but an overlay shows one image (depth 1)");
+    }
     int width = picture.getWidth();
     int height = picture.getHeight();
     requireSize("segmentation", segmentation.width(), segmentation.height(), width, height);

@@ -251,10 +251,15 @@ public final class SegmentOptions {
    * never-queued, so a later neighbour whose region's mean has moved closer may queue it. Pixels
    * never queued end unreached ({@link Segmentation#UNREACHED}). Distances are those of the mode:
    * the absolute difference for grey values, the sum of squared channel differences (without a
-   * square root) for colours. A call refuses a limit that is NaN or below 0 with an {@link
+   * square root) for colours. A key that is NaN is above every limit, positive infinity included,
+   * so an infinite limit is not the same as none: a pixel is not queued while its key is NaN (a NaN
+   * grey value's always is; so is any value's against a NaN mean, and an infinite value's against
+   * a mean of the same infinity), and so it may end unreached where without a limit it is labelled,
+   * or marked a boundary pixel in boundary mode. Only where no key is NaN does an infinite limit
+   * give the results of no limit. A call refuses a limit that is NaN or below 0 with an {@link
    * IllegalArgumentException}, before it writes anything.
    *
-   * @param limit a number of at least 0 (positive infinity queues everything, as no limit does)
+   * @param limit a number of at least 0, positive infinity included
    * @return the changed copy
    */
   public SegmentOptions withGrowthLimit(double limit) {

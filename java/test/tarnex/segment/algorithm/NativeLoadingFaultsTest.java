@@ -13,7 +13,8 @@ import java.nio.file.attribute.PosixFilePermissions;
 import java.util.Arrays;
 import java.util.Collections;
 import java.util.Comparator;
-import java.util.concurrent.TimeUnit;
+import java.util.Map;
+import java.util.TreeMap;
 import java.util.stream.Collectors;
 import java.util.stream.Stream;
 import java.util.zip.ZipEntry;
@@ -22,7 +23,7 @@ import java.util.zip.ZipOutputStream;
 
 /**
  * The places the native loader must refuse, each case run with the jar's classes in a fresh class
- * loader: {@code NativeLoadingFaultsTest CASE JAR [STAND_IN]}, JAR being srgsegmenter.jar.
+ * loader: {@code NativeLoadingFaultsTest CASE JAR [ARGUMENTS]}, JAR being srgsegmenter.jar.
  *
  * <ul>
  *   <li>{@code named-place-fails}: a {@value SrgSegmenter#LIBRARY_PROPERTY} that names a folder,
@@ -30,14 +31,16 @@ import java.util.zip.ZipOutputStream;
  *   <li>{@code relative-tmpdir}: a relative {@code java.io.tmpdir} still extracts the jar's copy;
  *   <li>{@code damaged-jar}: a jar whose library has flipped bytes or is cut short is refused;
  *   <li>{@code unsafe-folders}: no copy is extracted where another user could replace it;
- *   <li>{@code racing-user STAND_IN}: while a second user keeps swapping folders in java.io.tmpdir
- *       for ones holding STAND_IN (a library that reports this version), the loader either
- *       refuses or loads the jar's own library. Needs root to run the second user; otherwise it
- *       exits with 77 (skipped).
+ *   <li>{@code cut-short LIBRARY}: the built LIBRARY cut inside its code, named by {@value
+ *       SrgSegmenter#LIBRARY_PROPERTY} or under its versioned name on {@code java.library.path},
+ *       is refused with the reason instead of ending the JVM;
+ *   <li>{@code repeated-extraction FOLDER TRIES loads|refused}: extracts the jar's copy into
+ *       FOLDER again and again, each time in a fresh class loader, and expects every try to load
+ *       the jar's own library or every try to be refused before anything is loaded (the
+ *       two-user race runs it as the first user).
  * </ul>
  */
 public final class NativeLoadingFaultsTest {
-  private static final int SKIPPED = 77;
   private static final int OTHER_USER = 65534;
 
   private NativeLoadingFaultsTest() {}
@@ -45,9 +48,7 @@ public final class NativeLoadingFaultsTest {
   public static void main(String[] args) throws Exception {
     TestRunner tests = new TestRunner();
     Path jar = Paths.get(args[1]);
-    // Open to the second user of the race, which must reach the folders inside.
     Path work = Files.createTempDirectory("loader-faults-");
-    Files.setPosixFilePermissions(work, PosixFilePermissions.fromString("rwxr-xr-x"));
     switch (args[0]) {
       case "named-place-fails":
         tests.run("a named place that fails is an error", () -> expectNamedPlaceFails(jar, work));
@@ -61,12 +62,13 @@ public final class NativeLoadingFaultsTest {
       case "unsafe-folders":
         tests.run("no copy where others could replace it", () -> expectUnsafeRefused(jar, work));
         break;
-      case "racing-user":
-        if (!runningAsRoot(work)) {
-          System.out.println("skipped: a second user needs root");
-          System.exit(SKIPPED);
-        }
-        tests.run("a second user racing the loader", () -> expectRaceLost(jar, work, args[2]));
+      case "cut-short":
+        tests.run(
+            "a library cut short is refused", () -> expectCutShortRefused(jar, work, args[2]));
+        break;
+      case "repeated-extraction":
+        tests.run("extracting into " + args[2] + " again and again",
+            () -> expectEveryTry(jar, args[2], Integer.parseInt(args[3]), args[4]));
         break;
       default:
         throw new IllegalArgumentException("unknown case " + args[0]);
@@ -93,6 +95,25 @@ public final class NativeLoadingFaultsTest {
       Expect.contains(c[0], "named by the system property tarnex.segment.library=" + c[0], message);
       Expect.contains(c[0], c[1], message);
     }
+  }
+
+  private static void expectCutShortRefused(Path jar, Path work, String library) throws Exception {
+    byte[] whole = Files.readAllBytes(Paths.get(library));
+    Path folder = Files.createDirectory(work.resolve("cut"));
+    Path cut = Files.write(
+        folder.resolve(NativeLibrary.versionedFileName(System.mapLibraryName("srgsegmenter"))),
+        Arrays.copyOf(whole, SharedObjectFileTest.insideSecondSegment(whole)));
+    String problem = cut + ": not a whole shared object (cut short?): ";
+    System.setProperty(SrgSegmenter.LIBRARY_PROPERTY, cut.toString());
+    Expect.contains(
+        "named by the property", "tarnex.segment.library=" + problem, FreshLoader.failureWith(jar));
+    System.clearProperty(SrgSegmenter.LIBRARY_PROPERTY);
+    // On java.library.path it is passed over for the jar's copy, and named when that fails too.
+    System.setProperty("java.library.path", folder.toString());
+    Expect.equal("on java.library.path", null, FreshLoader.segmentWith(jar));
+    System.setProperty("os.arch", "unbuilt");
+    Expect.contains("on java.library.path, no copy in the jar", "java.library.path: " + problem,
+        FreshLoader.failureWith(jar));
   }
 
   private static void expectRelativeTmpdir(Path jar, Path work) throws Exception {
@@ -155,42 +176,27 @@ public final class NativeLoadingFaultsTest {
   }
 
   /**
-   * A second user renames every folder that appears in java.io.tmpdir and puts one of the same
-   * name with the stand-in library in its place, as fast as it can.
+   * Loads the jar's copy {@code tries} times with FOLDER as the extraction folder; {@code expected}
+   * is "loads" (each try loads the jar's own library) or "refused" (each is refused before any
+   * library is loaded).
    */
-  private static void expectRaceLost(Path jar, Path work, String standIn) throws Exception {
-    String file = System.mapLibraryName("srgsegmenter");
-    String[][] folders = {{"rwxrwxrwx", "refused"}, {"rwxrwxrwx", "sticky"}};
-    for (String[] f : folders) {
-      Path tmpdir = folder(work.resolve(f[1]), f[0]);
-      if (f[1].equals("sticky")) {
-        run("chmod", "+t", tmpdir.toString());
-      }
-      Path planted = tmpdir.resolve("planted.so");
-      Files.copy(Paths.get(standIn), planted);
-      String swap = "while :; do for d in \"$0\"/tarnex-srg-*; do case \"$d\" in *.gone|*\\*) "
-          + "continue;; esac; mv \"$d\" \"$d.gone\" 2>/dev/null && mkdir \"$d\" && cp \"$1\" "
-          + "\"$d/$2\"; done; done";
-      Process racer =
-          new ProcessBuilder("setpriv", "--reuid=" + OTHER_USER, "--regid=" + OTHER_USER,
-              "--clear-groups", "sh", "-c", swap, tmpdir.toString(), planted.toString(), file)
-              .inheritIO()
-              .start();
-      try {
-        System.setProperty("java.io.tmpdir", tmpdir.toString());
-        for (int attempt = 0; attempt < 20; attempt++) {
-          Throwable thrown = FreshLoader.segmentWith(jar);
-          if (f[1].equals("sticky")) {
-            Expect.equal("attempt " + attempt + " in " + tmpdir, null, thrown);
-          } else {
-            Expect.contains("attempt " + attempt + " in " + tmpdir, "may be written by other users",
-                String.valueOf(thrown));
-          }
-        }
-      } finally {
-        racer.destroyForcibly().waitFor(10, TimeUnit.SECONDS);
-      }
+  private static void expectEveryTry(Path jar, String folder, int tries, String expected)
+      throws Exception {
+    System.setProperty(SrgSegmenter.EXTRACT_FOLDER_PROPERTY, folder);
+    Map<String, Integer> outcomes = new TreeMap<>();
+    for (int i = 0; i < tries; i++) {
+      Throwable thrown = FreshLoader.segmentWith(jar);
+      String outcome = thrown == null ? "loads"
+          : thrown instanceof UnsatisfiedLinkError
+              && thrown.getMessage().contains("the copy inside the jar (native/")
+              && thrown.getMessage().contains(": not extracted: ")
+          ? "refused"
+          : "failed otherwise: " + thrown;
+      outcomes.merge(outcome, 1, Integer::sum);
     }
+    System.out.println(folder + ", " + tries + " tries:");
+    outcomes.forEach((outcome, count) -> System.out.println("  " + count + " " + outcome));
+    Expect.equal("outcomes in " + folder, Map.of(expected, tries), outcomes);
   }
 
   private interface Damage {
