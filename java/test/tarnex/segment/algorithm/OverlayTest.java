@@ -88,7 +88,7 @@ public final class OverlayTest {
             "Overlay.draw(): seeds is 3 x 1 but the picture 3 x 2"},
         {badLabel, seeds, "Overlay.draw(): label 1 at index 4, but the seeds have groups 1 to 0"},
         // Slice 0 of this volume alone would have the picture's size.
-        {new Segmentation(3, 2, 2, new int[12], null, new float[12]), seeds,
+        {new Segmentation(3, 2, 2, new int[12], null, new float[12], null), seeds,
             "Overlay.draw(): segmentation is a volume of depth 2, but an overlay shows one image"
                 + " (depth 1)"},
     };
