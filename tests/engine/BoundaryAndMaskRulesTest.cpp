@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,43 @@ TYPED_TEST(BoundaryAndMaskRulesTest, MaskedPixelsAreNeverQueued) {
     EXPECT_EQ(labelsOf(srg), (std::vector<int>{1, 1, -1, 2, 2, 1, 1, -1, 2, 3}));
     EXPECT_EQ(srgtest::membersOf(srg, 2, 5), (std::vector<int>{8, 3, 4}));
   }
+}
+
+// A seed on a pixel outside the mask is refused before the run changes
+// anything, for every pixel type and for a volume's voxel beyond slice 0;
+// any byte other than 0 is inside.
+TYPED_TEST(BoundaryAndMaskRulesTest, SeedOnAMaskedPixelIsRefused) {
+  using T = TypeParam;
+  SRG<T> srg;
+  srg.addSeedGroup();
+  srg.addSeed(0, 0, 0);
+  srg.addSeed(0, 1, 0, 1);  // voxel 4 of 3 x 1 x 2
+  img::Image<unsigned char> mask(3, 2, static_cast<unsigned char>(200));
+  srg.setMask(mask);
+  srg.setConnectivity(6);
+  srg.processVolume(greyImage<T>(3, 2, {1, 1, 1, 1, 1, 1}), 2, false);
+  const std::vector<int> before = labelsOf(srg);
+  EXPECT_EQ(before, (std::vector<int>{0, 0, 0, 0, 0, 0}));
+  mask.getWritableData()[4] = 0;
+  srg.setMask(mask);
+  try {
+    srg.processVolume(greyImage<T>(3, 2, {1, 1, 1, 1, 1, 1}), 2, false);
+    ADD_FAILURE() << "a seed on a masked voxel ran";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("voxel 4, outside the mask"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(labelsOf(srg), before);
+}
+
+TEST(BoundaryAndMaskRules, SeedOnAMaskedSampleIsRefused) {
+  const std::uint16_t samples[4] = {1, 2, 3, 4};
+  SRG<float> srg;
+  srg.addSeed(1, 1);
+  srg.setMask(img::Image<unsigned char>(2, 2, static_cast<unsigned char>(0)));
+  EXPECT_THROW(srg.processImage(GreySamples<std::uint16_t>{samples, 2, 2}, false),
+               std::invalid_argument);
+  EXPECT_EQ(srg.getLabelTesselation().getSize(), 0u);
 }
 
 }  // namespace
