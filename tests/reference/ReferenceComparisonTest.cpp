@@ -25,6 +25,7 @@
 
 #include "img/RGB.h"
 #include "img/luv.h"
+#include "tests/engine/EngineTestSupport.h"
 #include "tests/reference/EngineComparison.h"
 #include "tests/reference/GrowthReference.h"
 
@@ -165,8 +166,7 @@ constexpr int caseCount = 10000;
 
 template <typename T>
 class ReferenceComparison : public ::testing::Test {};
-using PixelTypes = ::testing::Types<float, img::RGB<float>, img::luv>;
-TYPED_TEST_SUITE(ReferenceComparison, PixelTypes);
+TYPED_TEST_SUITE(ReferenceComparison, srgtest::PixelTypes, srgtest::PixelTypeNames);
 
 TYPED_TEST(ReferenceComparison, EngineGivesTheReferenceResults) {
   using T = TypeParam;
