@@ -34,6 +34,12 @@ using support::Uint128;
 // 0 / 0, inf / inf) gives the negative quiet NaN with significand
 // 0xC000000000000000. Values are kept in the format's own encodings, never an
 // unnormal or pseudo-denormal.
+//
+// A float or double signalling NaN converts to a signalling NaN: the value is
+// then the operand an x87 instruction reads from memory (fadds, faddl, ...),
+// which meets the rules above as the signalling NaN it is, so that a quiet
+// NaN in the register wins over it. That is how the engine's running mean
+// takes its sample; a load into a register (flds) would quiet it first.
 class ExtendedFloat {
  public:
   // The conversions are implicit, as those of long double are, so that the
@@ -341,8 +347,8 @@ class ExtendedFloat {
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << fractionBits) - 1);
     if (e == binaryMax) {
       if (fraction == 0) return infinity(negative);
-      return fromParts(negative, maxExponent,
-                       integerBit | quietBit | (fraction << (63 - fractionBits)));
+      // The binary format's quiet bit lands on the quiet bit.
+      return fromParts(negative, maxExponent, integerBit | (fraction << (63 - fractionBits)));
     }
     if (e == 0) {
       if (fraction == 0) return zero(negative);

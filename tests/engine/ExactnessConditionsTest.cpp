@@ -12,6 +12,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -238,6 +240,44 @@ TYPED_TEST(ExactnessConditionsTyped, QueuedPixelsShowAsUnassigned) {
   EXPECT_EQ(run.engine.getContours().getData()[1], 0);
   EXPECT_TRUE(SameBits(run.engine.getColorTesselation().getData()[1], T{}));
   EXPECT_EQ(run.members, (std::vector<int>{0}));
+}
+
+// A running mean meets a sample that is a signalling NaN the way the x87
+// unit adds a sample read from memory: a quiet NaN mean wins over it, though
+// its significand is the smaller; a sample that comes first is made quiet and
+// then, of two quiet NaNs, the larger significand wins. Every build, the
+// portable type's included, gives these bits.
+TYPED_TEST(ExactnessConditionsTyped, SignallingNaNSampleLosesToAQuietMean) {
+  using T = TypeParam;
+  using C = typename srgtest::Value<T>::Channel;
+  const bool isFloat = std::is_same_v<C, float>;
+  const auto channelOf = [](std::uint64_t bits) {
+    C c;
+    if constexpr (std::is_same_v<C, float>) {
+      const auto narrow = static_cast<std::uint32_t>(bits);
+      std::memcpy(&c, &narrow, sizeof c);
+    } else {
+      std::memcpy(&c, &bits, sizeof c);
+    }
+    return c;
+  };
+  const C quiet = channelOf(isFloat ? 0x7fc00000u : 0x7ff8000000000000u);
+  const C signalling = channelOf(isFloat ? 0xff800001u : 0xfff0000000000001u);
+  const C quieted = channelOf(isFloat ? 0xffc00001u : 0xfff8000000000001u);
+  const struct {
+    C first, second, mean;
+  } cases[] = {{quiet, signalling, quiet}, {signalling, quiet, quieted}};
+  for (const auto& c : cases) {
+    img::Image<T> image(2, 1);
+    image.getWritableData()[0] = srgtest::Value<T>::grey(c.first);
+    image.getWritableData()[1] = srgtest::Value<T>::grey(c.second);
+    SRG<T> engine;
+    engine.addSeedGroup();
+    engine.addSeed(0, 0, 0);
+    engine.addSeed(0, 1, 0);
+    engine.processImage(image, false);
+    EXPECT_TRUE(SameBits(engine.getRegionMean(0), srgtest::Value<T>::grey(c.mean)));
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <type_traits>
 
 #include "engine/ExtendedFloat.h"
 #include "support/DoubleBits.h"
@@ -168,7 +169,16 @@ inline std::string mismatch(ExtendedFloat a, ExtendedFloat b) {
   return {};
 }
 
-// The conversions into the format, which are exact.
+// A value as a load into an x87 register gives it: a signalling NaN made
+// quiet.
+inline ExtendedFloat loaded(ExtendedFloat x) {
+  const std::uint64_t quietBit = std::uint64_t{1} << 62;
+  const bool nan = (x.signAndExponentBits() & 0x7fff) == 0x7fff && (x.significandBits() << 1) != 0;
+  return nan ? ExtendedFloat::fromBits(x.signAndExponentBits(), x.significandBits() | quietBit) : x;
+}
+
+// The conversions into the format, which are exact; a load quiets a
+// signalling NaN, which the conversion keeps (see memoryOperandMismatch).
 inline std::string conversionMismatch(std::uint64_t bits) {
   const double d = fromBits(bits);
   const float f = floatOf(static_cast<std::uint32_t>(bits));
@@ -178,13 +188,82 @@ inline std::string conversionMismatch(std::uint64_t bits) {
   volatile float vf = f;
   volatile unsigned vu = u;
   volatile int vi = i;
-  if (!sameBits(ExtendedFloat(d), static_cast<long double>(vd))) return "from double";
-  if (!sameBits(ExtendedFloat(f), static_cast<long double>(vf))) return "from float";
+  if (!sameBits(loaded(ExtendedFloat(d)), static_cast<long double>(vd))) return "from double";
+  if (!sameBits(loaded(ExtendedFloat(f)), static_cast<long double>(vf))) return "from float";
   if (!sameBits(ExtendedFloat(u), static_cast<long double>(vu))) return "from unsigned";
   if (!sameBits(ExtendedFloat(i), static_cast<long double>(vi))) return "from int";
   return {};
 }
+
+// The x87 unit's result of an operation on the register x and the memory
+// operand m, a float or a double, read as it is: a signalling NaN takes part
+// still signalling. `forFloat` and `forDouble` name the instruction.
+#define SRG_X87_WITH_MEMORY(forFloat, forDouble)         \
+  if constexpr (std::is_same_v<Binary, float>)           \
+    __asm__(forFloat " %2" : "=t"(r) : "0"(x), "m"(m));  \
+  else                                                   \
+    __asm__(forDouble " %2" : "=t"(r) : "0"(x), "m"(m)); \
+  break
+template <typename Binary>
+long double withMemory(char operation, long double x, Binary m) {
+  long double r = 0;
+  switch (operation) {
+    case '+':
+      SRG_X87_WITH_MEMORY("fadds", "faddl");
+    case '-':
+      SRG_X87_WITH_MEMORY("fsubs", "fsubl");
+    case '_':
+      SRG_X87_WITH_MEMORY("fsubrs", "fsubrl");
+    case '*':
+      SRG_X87_WITH_MEMORY("fmuls", "fmull");
+    case '/':
+      SRG_X87_WITH_MEMORY("fdivs", "fdivl");
+    default:
+      SRG_X87_WITH_MEMORY("fdivrs", "fdivrl");
+  }
+  return r;
+}
+#undef SRG_X87_WITH_MEMORY
+
+// Every operation of a with a float and a double of the given bits,
+// converted, against the x87 unit reading them from memory ('_' and '\\'
+// the reversed subtraction and division), as the engine's running mean reads
+// its sample.
+inline std::string memoryOperandMismatch(ExtendedFloat a, std::uint64_t bits) {
+  const long double x = toLongDouble(a);
+  const auto check = [&](auto m, const char* type) -> std::string {
+    const ExtendedFloat b(m);
+    const struct {
+      char operation;
+      ExtendedFloat result;
+    } results[] = {{'+', a + b}, {'-', a - b}, {'_', b - a},
+                   {'*', a * b}, {'/', a / b}, {'\\', b / a}};
+    for (const auto& c : results) {
+      if (!sameBits(c.result, withMemory(c.operation, x, m))) {
+        return std::string(1, c.operation) + " with a " + type + " in memory on " + describe(a) +
+               " and " + describe(b);
+      }
+    }
+    return {};
+  };
+  std::string m = check(floatOf(static_cast<std::uint32_t>(bits)), "float");
+  return m.empty() ? check(fromBits(bits), "double") : m;
+}
 #endif
+
+// Bits for a float (the low 32) and a double operand: random, and half the
+// time a NaN of either kind with a random payload.
+inline std::uint64_t randomMemoryBits(std::mt19937_64& random) {
+  std::uint64_t bits = random();
+  if (random() % 2 == 0) {
+    const std::uint64_t quietFloat = random() % 2 == 0 ? 0x00400000u : 0;
+    const std::uint64_t quietDouble = random() % 2 == 0 ? std::uint64_t{1} << 51 : 0;
+    // Payloads not all zero, which would be infinities.
+    bits = (bits & 0x8007FFFFFFFFFFFEu) | 0x7FF0000000000001u | quietDouble;
+    bits = (bits & ~std::uint64_t{0xFFFFFFFF}) | ((bits & 0x803FFFFEu) | 0x7F800001u | quietFloat);
+  }
+  return bits;
+}
 
 }  // namespace srg::check
 

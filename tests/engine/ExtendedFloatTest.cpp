@@ -206,13 +206,16 @@ TEST(ExtendedFloatBits, RoundingToDoubleAndFloat) {
   }
 }
 
-TEST(ExtendedFloatBits, ConversionsAreExactAndQuietNaNs) {
+// Conversions are exact, and keep a signalling NaN signalling, as an x87
+// operand read from memory is.
+TEST(ExtendedFloatBits, ConversionsAreExactAndKeepSignallingNaNs) {
   const struct {
     std::uint64_t bits;
     Bits value;
   } doubles[] = {
-      {0x7FF0000000000001, {0x7fff, 0xC000000000000800}},  // signalling NaN made quiet
-      {0xFFF4000000000001, {0xffff, 0xE000000000000800}},
+      {0x7FF0000000000001, {0x7fff, 0x8000000000000800}},  // signalling NaN kept
+      {0xFFF8000000000001, {0xffff, 0xC000000000000800}},
+      {0xFFF4000000000001, {0xffff, 0xA000000000000800}},
       {0x0000000000000001, {0x3bcd, 0x8000000000000000}},  // denormals become normal
       {0x800FFFFFFFFFFFFF, {0xbc00, 0xFFFFFFFFFFFFF000}},
       {0x7FEFFFFFFFFFFFFF, {0x43fe, 0xFFFFFFFFFFFFF800}},
@@ -227,7 +230,7 @@ TEST(ExtendedFloatBits, ConversionsAreExactAndQuietNaNs) {
     std::uint32_t bits;
     Bits value;
   } floats[] = {
-      {0x7F800001, {0x7fff, 0xC000010000000000}}, {0xFFC00001, {0xffff, 0xC000010000000000}},
+      {0x7F800001, {0x7fff, 0x8000010000000000}}, {0xFFC00001, {0xffff, 0xC000010000000000}},
       {0x00000001, {0x3f6a, 0x8000000000000000}}, {0x807FFFFF, {0xbf80, 0xFFFFFE0000000000}},
       {0x3F800001, {0x3fff, 0x8000010000000000}},
   };
@@ -238,6 +241,42 @@ TEST(ExtendedFloatBits, ConversionsAreExactAndQuietNaNs) {
   EXPECT_TRUE(HasBits(ExtendedFloat(0xFFFFFFFFu), {0x401e, 0xFFFFFFFF00000000}));
   EXPECT_TRUE(HasBits(ExtendedFloat(-1), {0xbfff, 0x8000000000000000}));
   EXPECT_TRUE(HasBits(ExtendedFloat(INT32_MIN), {0xc01e, 0x8000000000000000}));
+}
+
+// A float or double signalling NaN met by arithmetic, as the x87 unit gives
+// it when it reads the operand from memory (recorded on x86-64): a quiet NaN
+// wins over it even with a smaller significand, and its quiet form wins over
+// numbers and, with a larger significand, over a signalling NaN. The
+// engine's mean meets its sample so: the quiet mean 0x7fc00000 and the
+// sample 0xff800001 average to 0x7fc00000.
+TEST(ExtendedFloatBits, SignallingNaNsReadFromMemory) {
+  const Bits quiet{0x7fff, 0xC000000000000000}, one{0x3fff, 0x8000000000000000},
+      signalling{0x7fff, 0x8000000000000007};
+  const float floatNaN = floatOf(0xff800001);
+  const double doubleNaN = fromBits(0x7ff0000000000005);
+  const struct {
+    Operation operation;
+    Bits a;
+    ExtendedFloat b;
+    Bits result;
+  } cases[] = {
+      {Operation::add, quiet, ExtendedFloat(floatNaN), quiet},
+      {Operation::subtract, quiet, ExtendedFloat(doubleNaN), quiet},
+      {Operation::multiply, quiet, ExtendedFloat(floatNaN), quiet},
+      {Operation::divide, quiet, ExtendedFloat(doubleNaN), quiet},
+      {Operation::add, one, ExtendedFloat(floatNaN), {0xffff, 0xC000010000000000}},
+      {Operation::divide, one, ExtendedFloat(doubleNaN), {0x7fff, 0xC000000000002800}},
+      {Operation::add, signalling, ExtendedFloat(floatNaN), {0xffff, 0xC000010000000000}},
+      {Operation::add, signalling, ExtendedFloat(floatOf(0x7fc00000)), quiet},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(HasBits(apply(c.operation, valueOf(c.a), c.b), c.result))
+        << std::hex << "operation " << static_cast<int>(c.operation) << " on " << c.a.top << ":"
+        << c.a.significand;
+  }
+  const ExtendedFloat mean =
+      (ExtendedFloat(1u) * floatOf(0x7fc00000) + floatNaN) / ExtendedFloat(2u);
+  EXPECT_EQ(bitsOf(static_cast<float>(mean)), 0x7fc00000u);
 }
 
 TEST(ExtendedFloatBits, ComparisonsOfZerosAndNaNs) {
@@ -265,6 +304,7 @@ TEST(ExtendedFloatMatchesX87, RandomOperands) {
     const ExtendedFloat b = srg::check::partnerOf(a, random);
     std::string m = srg::check::mismatch(a, b);
     if (m.empty()) m = srg::check::conversionMismatch(random());
+    if (m.empty()) m = srg::check::memoryOperandMismatch(a, srg::check::randomMemoryBits(random));
     if (!m.empty()) {
       ADD_FAILURE() << m;
       ++failures;

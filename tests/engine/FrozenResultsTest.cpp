@@ -6,9 +6,12 @@
 // seeds, a few values that are not numbers or are huge, second runs on
 // another size), compared with digests recorded from a reference build of the
 // engine. Any change to the queue order, a tie-break, a rounding step or the
-// neighbour order shows up here.
+// neighbour order shows up here. The grid runs that follow them in the file
+// cover 4-, 6-, 18- and 26-neighbour grids, masks, growth limits and grey
+// samples of each depth.
 //
-// The file's first line names the commit and the compiler that recorded it.
+// Each part of the file starts with a line naming the commit and the compiler
+// that recorded it.
 // To record the digests anew (only after a deliberate change of results), run
 // the test with SRG_RECORD_FROZEN_RESULTS set to the output file and
 // SRG_RECORD_COMMIT to the commit being built (git rev-parse --short HEAD).
@@ -24,6 +27,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -265,12 +269,139 @@ std::vector<DigestLine> digestLines() {
   return lines;
 }
 
+// The grid runs: 4-connected images, 6-, 18- and 26-connected volumes and
+// 8-connected images, each case with or without a mask and a growth limit,
+// over engine images of every pixel type and over 8-bit, 16-bit and float
+// grey samples read in place. `Values` is the pixel type, or the sample type
+// of a grey run over samples.
+struct VoxelSeed {
+  unsigned group, x, y, z;
+};
+
+struct GridCase {
+  int connectivity;
+  bool volume;
+  int width, height, depth;
+  img::Image<unsigned char> mask;
+  bool masked;
+  double limit;
+  bool limited;
+  int groups;
+  std::vector<VoxelSeed> seeds;
+};
+
+GridCase gridCase(Sequence& random, std::uint64_t caseNumber) {
+  static const int connectivities[] = {4, 6, 18, 26, 8};
+  GridCase c;
+  c.connectivity = connectivities[caseNumber % 5];
+  c.volume = c.connectivity != 4 && c.connectivity != 8;
+  c.width = 1 + random.below(c.volume ? 5 : 9);
+  c.height = 1 + random.below(c.volume ? 5 : 9);
+  c.depth = c.volume ? 1 + random.below(4) : 1;
+  const int rows = c.height * c.depth;
+  c.masked = random.chance(50);
+  c.mask = img::Image<unsigned char>(c.width, rows, static_cast<unsigned char>(1));
+  if (c.masked) {
+    for (int i = 0; i < c.width * rows; ++i)
+      c.mask.getWritableData()[i] = random.chance(25) ? 0 : 1;
+  }
+  static const double limits[] = {0, 1, 2, 3.5, 7};
+  c.limited = random.chance(50);
+  c.limit = limits[random.below(5)];
+  c.groups = 1 + random.below(4);
+  for (int i = 0, n = random.below(7); i < n; ++i) {
+    VoxelSeed s{static_cast<unsigned>(random.below(c.groups)),
+                static_cast<unsigned>(random.below(c.width)),
+                static_cast<unsigned>(random.below(c.height)),
+                static_cast<unsigned>(random.below(c.depth))};
+    if (!c.seeds.empty() && random.chance(25)) {
+      s = c.seeds[static_cast<std::size_t>(random.below(static_cast<int>(c.seeds.size())))];
+      s.group = static_cast<unsigned>(random.below(c.groups));
+    }
+    c.mask.getWritableData()[(s.z * static_cast<unsigned>(c.height) + s.y) *
+                                 static_cast<unsigned>(c.width) +
+                             s.x] = 1;
+    c.seeds.push_back(s);
+  }
+  return c;
+}
+
+// A grey sample: one of a few levels, now and then the extremes of its type
+// (and for float, values that are not ordinary numbers).
+template <typename S>
+S sampleValue(Sequence& random, int levels) {
+  if constexpr (std::is_same_v<S, float>) {
+    return channelValue<float>(random, levels, true);
+  } else {
+    if (random.chance(10)) return std::numeric_limits<S>::max();
+    static const int palette[] = {0, 1, 2, 4, 7};
+    return static_cast<S>(palette[random.below(levels)]);
+  }
+}
+
+// Samples: Values is the sample type of a grey run over samples read in
+// place; otherwise the pixel type of an engine image.
+template <typename Values, bool Samples>
+std::string gridDigest(std::uint64_t caseNumber, bool markBoundaries) {
+  using Engine = SRG<std::conditional_t<Samples, float, Values>>;
+  Sequence random(caseNumber * 104729 + 3);
+  const GridCase c = gridCase(random, caseNumber);
+  Engine engine;
+  for (int g = 0; g < c.groups; ++g)
+    engine.addSeedGroup();
+  for (const VoxelSeed& s : c.seeds)
+    engine.addSeed(s.group, s.x, s.y, s.z);
+  engine.setConnectivity(c.connectivity);
+  if (c.masked) engine.setMask(c.mask);
+  if (c.limited) engine.setGrowthLimit(c.limit);
+  const int rows = c.height * c.depth;
+  const auto grow = [&](const auto& values) {
+    if (c.volume)
+      engine.processVolume(values, c.depth, markBoundaries);
+    else
+      engine.processImage(values, markBoundaries);
+  };
+  if constexpr (Samples) {
+    const int levels = 1 + random.below(3);
+    std::vector<Values> values;
+    for (int i = 0; i < c.width * rows; ++i)
+      values.push_back(sampleValue<Values>(random, levels));
+    grow(GreySamples<Values>{values.data(), c.width, rows});
+  } else {
+    grow(plateauImage<Values>(random, c.width, rows, random.chance(10)));
+  }
+  Digest digest;
+  addOutcome(digest, srgtest::outcomeOf(engine));
+  return digest.hex();
+}
+
+constexpr int gridCaseCount = 300;
+
+// Lines "grid NAME MODE CASE DIGEST".
+template <typename Values, bool Samples>
+void addGridLines(std::vector<DigestLine>& lines, const std::string& name) {
+  for (bool boundaries : {false, true}) {
+    for (int i = 0; i < gridCaseCount; ++i) {
+      const auto n = static_cast<std::uint64_t>(i);
+      lines.push_back({"grid " + name + (boundaries ? " boundary " : " nearest ") +
+                           std::to_string(i) + " " + gridDigest<Values, Samples>(n, boundaries),
+                       nullptr, n, boundaries});
+    }
+  }
+}
+
 std::vector<DigestLine> allDigestLines() {
   std::vector<DigestLine> lines;
   for (auto* part : {&digestLines<float>, &digestLines<img::RGB<float>>, &digestLines<img::luv>}) {
     const std::vector<DigestLine> more = part();
     lines.insert(lines.end(), more.begin(), more.end());
   }
+  addGridLines<float, false>(lines, "grey");
+  addGridLines<img::RGB<float>, false>(lines, "rgb");
+  addGridLines<img::luv, false>(lines, "luv");
+  addGridLines<unsigned char, true>(lines, "samples-8");
+  addGridLines<std::uint16_t, true>(lines, "samples-16");
+  addGridLines<float, true>(lines, "samples-float");
   return lines;
 }
 
@@ -309,8 +440,10 @@ TEST(FrozenResults, EveryTypeAndModeGivesTheRecordedResults) {
   for (std::size_t i = 0; i < got.size(); ++i) {
     if (got[i].text == want[i]) continue;
     if (++mismatches <= 20) {
-      ADD_FAILURE() << got[i].describe(got[i].caseNumber, got[i].boundaries) << "\n  got "
-                    << got[i].text << ", recorded " << want[i];
+      const std::string said = got[i].describe
+                                   ? got[i].describe(got[i].caseNumber, got[i].boundaries)
+                                   : "grid case " + std::to_string(got[i].caseNumber);
+      ADD_FAILURE() << said << "\n  got " << got[i].text << ", recorded " << want[i];
     }
   }
   EXPECT_EQ(mismatches, 0) << "cases whose results differ from the recorded ones";

@@ -6,26 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/reference/GrowthReference.h"
+
 namespace {
 
-// The in-grid neighbours of (x, y, z) by the rule itself: (dz, dy, dx) in
-// lexicographic order, at most `reach` steps.
-std::vector<int> expectedNeighbours(int w, int h, int d, int reach, int x, int y, int z) {
-  std::vector<int> want;
-  for (int dz = -1; dz <= 1; ++dz)
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int steps = std::abs(dz) + std::abs(dy) + std::abs(dx);
-        const int nx = x + dx, ny = y + dy, nz = z + dz;
-        if (steps == 0 || steps > reach) continue;
-        if (nx < 0 || nx >= w || ny < 0 || ny >= h || nz < 0 || nz >= d) continue;
-        want.push_back((nz * h + ny) * w + nx);
-      }
-  return want;
+// The in-grid neighbours of (x, y, z) from the reference, which builds them
+// from the offset rule by sorting the offsets, not by the header's loops.
+std::vector<int> expectedNeighbours(int w, int h, int d, int connectivity, int x, int y, int z) {
+  srgref::Problem<float> grid;
+  grid.width = w;
+  grid.height = h;
+  grid.depth = d;
+  grid.volume = true;
+  grid.connectivity = connectivity;
+  return srgref::neighboursOf(grid, x, y, z);
 }
 
 // Every voxel's list from its class's table, against the rule, for grids
@@ -33,7 +30,6 @@ std::vector<int> expectedNeighbours(int w, int h, int d, int reach, int x, int y
 TEST(VolumeNeighbourhood, EveryVoxelListsItsNeighboursInLexicographicOrder) {
   const int sides[] = {1, 2, 3, 5};
   for (const int connectivity : {6, 18, 26}) {
-    const int reach = connectivity == 6 ? 1 : connectivity == 18 ? 2 : 3;
     for (const int w : sides)
       for (const int h : sides)
         for (const int d : sides) {
@@ -48,9 +44,32 @@ TEST(VolumeNeighbourhood, EveryVoxelListsItsNeighboursInLexicographicOrder) {
                 std::vector<int> got;
                 for (int k = 0; k < around.count; ++k)
                   got.push_back(i + around[k]);
-                ASSERT_EQ(got, expectedNeighbours(w, h, d, reach, x, y, z)) << "voxel " << i;
+                ASSERT_EQ(got, expectedNeighbours(w, h, d, connectivity, x, y, z)) << "voxel " << i;
               }
         }
+  }
+}
+
+// The centre of a 3 x 3 x 3 grid, voxel 13, written out: in such a grid the
+// lexicographic order of (dz, dy, dx) is the order of the indices. 6 are the
+// face neighbours, 18 leave out the eight corners, 26 are all the others.
+TEST(VolumeNeighbourhood, CentreOfACubeListsTheWrittenNeighbours) {
+  const struct {
+    int connectivity;
+    std::vector<int> neighbours;
+  } cases[] = {
+      {6, {4, 10, 12, 14, 16, 22}},
+      {18, {1, 3, 4, 5, 7, 9, 10, 11, 12, 14, 15, 16, 17, 19, 21, 22, 23, 25}},
+      {26, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+            14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}},
+  };
+  for (const auto& c : cases) {
+    const srg::VolumeNeighbourhood grid(3, 3, 3, c.connectivity);
+    const srg::VolumeNeighbourhood::Offsets& around = grid.offsets(grid.classOfIndex(13));
+    std::vector<int> got;
+    for (int k = 0; k < around.count; ++k)
+      got.push_back(13 + around[k]);
+    EXPECT_EQ(got, c.neighbours) << c.connectivity;
   }
 }
 

@@ -14,7 +14,9 @@
 //   each once; a seed pixel carries the group of the last seed on it;
 //   members of one region share one colour, other pixels the default value;
 //   with a seed and tame values nearest-value mode labels every pixel;
-//   the second run equals the same run on a fresh engine.
+//   the second run equals the same run on a fresh engine;
+//   labels, member lists and region means are those of the slow reference
+//   (tests/reference/GrowthReference.h).
 
 #include <climits>
 #include <cmath>
@@ -31,6 +33,8 @@
 #include "img/RGB.h"
 #include "img/luv.h"
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/reference/EngineComparison.h"
+#include "tests/reference/GrowthReference.h"
 
 namespace {
 
@@ -287,6 +291,19 @@ void checkRun(SRG<T>& srg, const Model& model, const img::Image<T>& image, bool 
     }
   }
   fuzzCheck(indicesOutOfRangeThrow(srg, s.regions), "region index out of range throws");
+
+  srgref::Problem<T> problem;
+  problem.width = width;
+  problem.height = height;
+  problem.boundaries = boundaries;
+  problem.groups = model.groups;
+  problem.values.assign(image.getData(), image.getData() + image.getSize());
+  for (const SeedEntry& seed : model.seeds) {
+    problem.seeds.push_back(
+        {static_cast<int>(seed.x), static_cast<int>(seed.y), 0, static_cast<int>(seed.group)});
+  }
+  fuzzCheck(srgref::difference(srgref::resultOf(srg, problem), srgref::grow(problem)).empty(),
+            "labels, members and means are the reference's");
 }
 
 // Runs and checks; returns whether the run was accepted.

@@ -16,7 +16,9 @@
 //   values, no mask and no limit, nearest-value mode labels every pixel;
 //   a pixel's mean value is its region's statistics mean, 0 outside regions,
 //   and the statistics count every region's pixels and box them;
-//   a volume of one slice with 6 neighbours is the image with 4.
+//   a volume of one slice with 6 neighbours is the image with 4;
+//   labels and means are those of the slow reference
+//   (tests/reference/GrowthReference.h).
 
 #include <algorithm>
 #include <climits>
@@ -29,6 +31,7 @@
 
 #include "bridge/SegmentGrey.h"
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/reference/GrowthReference.h"
 
 namespace {
 
@@ -104,6 +107,41 @@ bool sameBits(float a, float b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The labels and means of an accepted call against the reference's run of
+// the same groups, seeds, mask, limit and mode over the values as floats:
+// group k seeded from the pixels marked k in index order.
+template <typename Value>
+void compareWithReference(const Case& c, const std::vector<Value>& values, const Output& out,
+                          int largest) {
+  srgref::Problem<float> p;
+  p.width = c.width;
+  p.height = c.height;
+  p.depth = c.depth;
+  p.volume = c.volume;
+  p.connectivity = c.options.connectivity != 0 ? c.options.connectivity : c.volume ? 26 : 8;
+  p.limit = c.options.growthLimit;
+  p.boundaries = c.options.boundaries;
+  p.groups = largest + 1;
+  if (c.options.mask) p.mask.assign(c.mask.begin(), c.mask.begin() + c.count);
+  for (std::size_t i = 0; i < c.count; ++i) {
+    p.values.push_back(static_cast<float>(values[i]));
+    if (c.markers[i] == 0) continue;
+    const int x = static_cast<int>(i % static_cast<std::size_t>(c.width));
+    const int row = static_cast<int>(i / static_cast<std::size_t>(c.width));
+    p.seeds.push_back({x, row % c.height, row / c.height, c.markers[i]});
+  }
+  const srgref::Result<float> want = srgref::grow(p);
+  for (std::size_t i = 0; i < c.count; ++i) {
+    const int label = want.labels[i];
+    const int shown = label == -1 ? 0 : label == -2 ? -1 : label;
+    fuzzCheck(out.labels[i] == shown, "the labels are the reference's");
+    if (label >= 0) {
+      fuzzCheck(sameBits(out.means[i], want.means[static_cast<std::size_t>(label)]),
+                "the means are the reference's");
+    }
+  }
+}
+
 template <typename Value>
 void check(const Case& c, const std::vector<Value>& values, bool sizeOk) {
   bool threw = false;
@@ -162,6 +200,7 @@ void check(const Case& c, const std::vector<Value>& values, bool sizeOk) {
     }
   }
   fuzzCheck(next == out.statistics.size(), "no statistics for empty regions");
+  compareWithReference(c, values, out, largest);
 
   if (c.volume && c.depth == 1 && c.options.connectivity == 6) {
     Case flat = c;

@@ -8,16 +8,23 @@
 // read past. Invariants: a size or mask byte outside the contract throws
 // std::invalid_argument and leaves the output untouched; otherwise every
 // output byte is 1 or 2 with each seed keeping its group, or 0xFF everywhere
-// when the mask has no seed; nothing around the output is written.
+// when the mask has no seed, and the labels are the slow reference's on the
+// mode's engine values; nothing around the output is written.
 
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "bridge/JavaSrgSegmenter.h"
+#include "img/ColorConversion.h"
+#include "img/Image.h"
+#include "img/RGB.h"
+#include "img/luv.h"
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/reference/GrowthReference.h"
 
 namespace {
 
@@ -44,6 +51,51 @@ Bytes takeBytes(FuzzInput& in, std::size_t count, bool seedsOnly) {
   for (unsigned char& b : bytes)
     b = seedsOnly ? in.byte() % 3 : in.byte();
   return bytes;
+}
+
+// The labels of an accepted call with a seed against the slow reference's
+// run (tests/reference/GrowthReference.h) on the engine values of the mode:
+// groups 1 and 2 seeded from the mask in index order, 8 neighbours,
+// nearest-value mode.
+template <typename T>
+void compareWithReference(std::vector<T> values, const Bytes& mask, int width, int height,
+                          const unsigned char* labels) {
+  srgref::Problem<T> p;
+  p.width = width;
+  p.height = height;
+  p.groups = 3;
+  p.values = std::move(values);
+  for (int i = 0; i < width * height; ++i) {
+    if (mask[static_cast<std::size_t>(i)] != 0)
+      p.seeds.push_back({i % width, i / width, 0, mask[static_cast<std::size_t>(i)]});
+  }
+  const srgref::Result<T> want = srgref::grow(p);
+  for (int i = 0; i < width * height; ++i) {
+    const int label = want.labels[static_cast<std::size_t>(i)];
+    fuzzCheck(labels[i] == (label < 0 ? 0xFF : label), "the labels are the reference's");
+  }
+}
+
+void compareWithReference(const Bytes& image, const Bytes& mask, int width, int height, int mode,
+                          const unsigned char* labels) {
+  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (mode == rgbMode || mode == grayMode) {
+    std::vector<img::RGB<float>> rgb;
+    std::vector<float> grey;
+    for (std::size_t i = 0; i < pixels; ++i) {
+      const unsigned char r = image[3 * i], g = image[3 * i + 1], b = image[3 * i + 2];
+      rgb.push_back({static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)});
+      grey.push_back(static_cast<float>((r + g + b) / 3.0));
+    }
+    if (mode == rgbMode)
+      compareWithReference(std::move(rgb), mask, width, height, labels);
+    else
+      compareWithReference(std::move(grey), mask, width, height, labels);
+    return;
+  }
+  const img::Image<img::luv> luv = img::to_luv(image.data(), width, height);
+  compareWithReference(std::vector<img::luv>(luv.getData(), luv.getData() + pixels), mask, width,
+                       height, labels);
 }
 
 }  // namespace
@@ -103,5 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzzCheck(mask[i] == 0 || label == mask[i], "a seed keeps its group");
     }
   }
+  compareWithReference(image, mask, width, height, mode, output.data() + guard);
   return 0;
 }
