@@ -124,7 +124,7 @@ def grow(image, markers, *, mode=None, connectivity=None, mask=None, growth_limi
     """
     image = _args.as_array(image, "image")
     markers = _args.as_array(markers, "markers")
-    colour = image.ndim == 3 and image.shape[2] == 3 and markers.shape == image.shape[:2]
+    colour = image.ndim == 3 and image.shape[2] == 3 and markers.ndim == 2
     if colour:
         shape = image.shape[:2]
     elif image.ndim in (2, 3):
@@ -142,9 +142,9 @@ def grow(image, markers, *, mode=None, connectivity=None, mask=None, growth_limi
         mode = "luv"
     if colour and mode not in _MODES:
         raise ValueError(f"mode {mode!r} is not one of 'luv', 'rgb', 'gray'")
-    marks, largest = _args.marker_values(markers, shape)
+    marks, largest = _args.marker_values(markers, shape, image.shape)
     neighbours = _args.neighbour_count(connectivity, len(shape))
-    inside = _args.mask_values(mask, shape)
+    inside = _args.mask_values(mask, shape, image.shape)
     limit = _args.growth_limit_value(growth_limit)
     boundaries = _args.flag(boundaries, "boundaries")
     return_means = _args.flag(return_means, "return_means")
@@ -209,9 +209,9 @@ def region_statistics(labels, image):
     image = _args.as_array(image, "image")
     if labels.dtype.kind not in "iu":
         raise TypeError(f"labels has dtype {labels.dtype}; labels are integers")
-    colour = image.ndim == 3 and image.shape[2] == 3 and labels.shape == image.shape[:2]
+    colour = image.ndim == 3 and image.shape[2] == 3 and labels.ndim == 2
     shape = image.shape[:2] if colour else image.shape
-    _args.check_shape(labels, "labels", shape)
+    _args.check_shape(labels, "labels", shape, image.shape)
     if labels.size == 0:
         return []
     if labels.min() < -1:

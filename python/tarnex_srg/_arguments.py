@@ -54,7 +54,8 @@ def native_order(array):
 
 def exactly_float32(array, name):
     """`array` as float32, refused if any value would change."""
-    converted = array.astype(np.float32)
+    with np.errstate(over="ignore", invalid="ignore"):
+        converted = array.astype(np.float32)
     if array.dtype.kind == "f":
         back = converted.astype(array.dtype)
         changed = ~((back == array) | (np.isnan(back) & np.isnan(array)))
@@ -113,18 +114,18 @@ def colour_values(image):
                     f"for values from 0 to 1 pass (image * 255).round().astype(np.uint8)")
 
 
-def check_shape(array, name, shape):
+def check_shape(array, name, shape, image_shape):
     if array.shape != tuple(shape):
         raise ValueError(f"{name} has shape {shape_text(array.shape)}; image is "
-                         f"{shape_text(shape)}")
+                         f"{shape_text(image_shape)}")
 
 
-def marker_values(markers, shape):
+def marker_values(markers, shape, image_shape):
     """The markers as C-contiguous int32 of `shape`, and the largest one."""
     if markers.dtype.kind not in "iu":
         raise TypeError(f"markers has dtype {markers.dtype}; markers are integers (0 no seed, "
                         f"k >= 1 a seed of group k)")
-    check_shape(markers, "markers", shape)
+    check_shape(markers, "markers", shape, image_shape)
     if markers.dtype.kind == "i" and (markers < 0).any():
         where = first_index(markers < 0)
         raise ValueError(f"markers has a negative value {int(markers[where])} at index {where}; "
@@ -138,14 +139,13 @@ def marker_values(markers, shape):
     return np.ascontiguousarray(markers, dtype=np.int32), largest
 
 
-def mask_values(mask, shape):
+def mask_values(mask, shape, image_shape):
     if mask is None:
         return None
     mask = as_array(mask, "mask")
     if mask.dtype != np.bool_ and mask.dtype.kind not in "iu":
         raise TypeError(f"mask has dtype {mask.dtype}; a mask is bool or integers (0 outside)")
-    if mask.shape != tuple(shape):
-        raise ValueError(f"mask has shape {shape_text(mask.shape)}; image is {shape_text(shape)}")
+    check_shape(mask, "mask", shape, image_shape)
     return np.ascontiguousarray(mask != 0, dtype=np.uint8)
 
 
