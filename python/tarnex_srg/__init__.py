@@ -214,10 +214,12 @@ def region_statistics(labels, image):
     _args.check_shape(labels, "labels", shape, image.shape)
     if labels.size == 0:
         return []
-    if labels.min() < -1:
-        where = _args.first_index(labels < -1)
+    outside = (labels < -1) | (labels > labels.size)
+    if outside.any():
+        where = _args.first_index(outside)
         raise ValueError(f"labels has a value {int(labels[where])} at index {where}; labels are "
-                         f"-1 (boundary), 0 (unreached) or k >= 1")
+                         f"-1 (boundary), 0 (unreached) or k from 1 to the pixel count "
+                         f"{labels.size}")
     if colour:
         marks = np.ascontiguousarray(labels, dtype=np.int32)
         rows = _tarnex_srg.colour_statistics(marks, _args.colour_values(image))
