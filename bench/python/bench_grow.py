@@ -35,8 +35,10 @@ from skimage.segmentation import watershed
 
 import tarnex_srg as srg
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent)]
 import synthetic_volume  # noqa: E402
+from skimage_watershed import reset_peak, status_bytes  # noqa: E402
 
 
 def photo(folder):
@@ -77,18 +79,9 @@ def entry_ms(tool, kind, values, markers, a, b, runs):
     return min(float(line) for line in out.split())
 
 
-def status_bytes(field):
-    with open("/proc/self/status") as status:
-        for line in status:
-            if line.startswith(field + ":"):
-                return int(line.split()[1]) * 1024
-    raise RuntimeError(field + " missing")
-
-
 def peak_memory(call):
     """(tracemalloc peak, resident peak growth) of one call, in bytes."""
-    with open("/proc/self/clear_refs", "w") as refs:
-        refs.write("5")
+    reset_peak()
     before = status_bytes("VmRSS")
     tracemalloc.start()
     result = call()
