@@ -97,7 +97,7 @@ def main():
     for number in range(calls):
         try:
             call(rng)
-        except (TypeError, ValueError, srg.Cancelled, ZeroDivisionError, OverflowError):
+        except (TypeError, ValueError, srg.Cancelled, ZeroDivisionError):
             # ZeroDivisionError: the progress callable's own error, passed on.
             pass
         except Exception as error:
