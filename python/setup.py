@@ -41,6 +41,7 @@ class CMakeBuild(build_ext):
         target = pathlib.Path(self.get_ext_fullpath(ext.name))
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copy2(built, target)
+        shutil.copy2(ROOT / "LICENSE", target.parent / "LICENSE")
 
 
 (BUILD / "egg-info").mkdir(parents=True, exist_ok=True)
