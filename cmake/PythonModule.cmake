@@ -34,10 +34,9 @@ else()
   endif()
 endif()
 
-if(srg_python_missing STREQUAL "")
-  option(SRG_PYTHON "Build the Python package tarnex_srg (needs pybind11 and numpy)" ON)
-else()
-  option(SRG_PYTHON "Build the Python package tarnex_srg (needs pybind11 and numpy)" OFF)
+# Off by detection stays out of the cache, so that a later configure, once
+# the packages are installed, turns it on.
+if(NOT srg_python_missing STREQUAL "")
   if(SRG_PYTHON)
     message(FATAL_ERROR "SRG_PYTHON is on, but ${srg_python_missing}: "
       "tools/install-deps python installs what it needs")
@@ -45,6 +44,5 @@ else()
   message(STATUS "Python package tarnex_srg: off, since ${srg_python_missing}")
   return()
 endif()
-if(SRG_PYTHON)
-  add_subdirectory(python)
-endif()
+option(SRG_PYTHON "Build the Python package tarnex_srg (needs pybind11 and numpy)" ON)
+add_subdirectory(python)
