@@ -22,7 +22,7 @@
 // mappings are counted too: this program's mmap, mprotect and munmap replace
 // the C library's for the code that calls them (the C allocator's own
 // mappings are not seen, nor counted twice). A mapping made without access
-// is address space reserved for memory committed later (img/ReservedBlock.h):
+// is address space reserved for memory committed later (support/ReservedBlock.h):
 // it counts only as its ranges are made accessible with mprotect, each range
 // once, and is unmapped whole.
 

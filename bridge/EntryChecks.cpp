@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bridge/EntryRun.h"
+#include "bridge/EntryChecks.h"
 
 namespace bridge {
 
@@ -22,21 +22,6 @@ int checkedMarkerGroups(const char* function, const int* markers, int pixelCount
     throw std::invalid_argument(what + " exceeds the pixel count " + std::to_string(pixelCount));
   }
   return largest + 1;
-}
-
-void checkGrowthOptions(const char* function, const GrowthOptions& options, bool volume) {
-  const int c = options.connectivity;
-  const bool allowed = c == 0 || (volume ? c == 6 || c == 18 || c == 26 : c == 4 || c == 8);
-  if (!allowed) {
-    throw std::invalid_argument(std::string(function) + ": connectivity " + std::to_string(c) +
-                                (volume ? " is not one of 6, 18 and 26 (or 0) for a volume"
-                                        : " is not one of 4 and 8 (or 0) for an image"));
-  }
-  if (options.growthLimit && !(*options.growthLimit >= 0)) {
-    throw std::invalid_argument(std::string(function) +
-                                ": the growth limit must be a number of at least 0, got " +
-                                std::to_string(*options.growthLimit));
-  }
 }
 
 }  // namespace bridge

@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "bridge/EngineImages.h"
+#include "bridge/EntryChecks.h"
 #include "bridge/GrowthOptions.h"
 #include "bridge/ImageSize.h"
-#include "bridge/SegmentMarkers.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 
@@ -36,7 +36,7 @@ struct EntryBuffers {
 // An entry point's grid: a width x height image, or with `volume` a width x
 // height x depth volume, element (x, y, z) at index (z * height + y) * width
 // + x. A packed RGB image is held to maxPackedImageBytes, every other grid
-// to INT_MAX elements.
+// to srg::maxGridElements (bridge/SizeLimits.h).
 struct EntryGrid {
   int width;
   int height;
@@ -66,15 +66,6 @@ void seedFromMarks(SRG<T>& srg, int groupCount, const Mark* marks, const EntryGr
   }
 }
 
-// Checks int markers, 0 no seed and k >= 1 a seed of group k, each at most
-// pixelCount, and returns the group count, the largest marker + 1; the
-// message of a bad one names its index and value.
-int checkedMarkerGroups(const char* function, const int* markers, int pixelCount);
-
-// Refuses a connectivity the grid does not take and a growth limit that is
-// NaN or below 0; messages start with `function`.
-void checkGrowthOptions(const char* function, const GrowthOptions& options, bool volume);
-
 // The engine's pixel type for what an entry grows over: an engine image, or
 // grey samples of the caller's (SRG::processImage and processVolume take
 // both).
@@ -88,18 +79,6 @@ template <typename Sample>
 struct EngineValue<GreySamples<Sample>> {
   using type = float;
 };
-
-// Refuses a mark on a pixel outside the mask; the message names its index.
-template <typename Mark>
-void checkMarksInsideMask(const char* function, const Mark* marks, const unsigned char* mask,
-                          int pixelCount) {
-  for (int i = 0; i < pixelCount; ++i) {
-    if (marks[i] != 0 && mask[i] == 0) {
-      throw std::invalid_argument(std::string(function) + ": marker " + std::to_string(marks[i]) +
-                                  " at index " + std::to_string(i) + " lies outside the mask");
-    }
-  }
-}
 
 // The one run behind every entry point, each of which adds only its marks'
 // check, its engine image and its outputs. In this order: a null buffer, the
@@ -148,16 +127,17 @@ void runEntry(const char* function, const EntryBuffers<Mark>& buffers, const Ent
 }
 
 // runEntry() for a packed RGB image of width x height pixels, made into the
-// engine image of options.mode.
+// engine image of colour mode `mode` (bridge/EngineImages.h).
 template <typename Mark, typename GroupCount, typename Write>
 void runPackedEntry(const char* function, const EntryBuffers<Mark>& buffers, int width, int height,
-                    const MarkerOptions& options, GroupCount&& groupCount, Write&& write) {
+                    const GrowthOptions& options, int mode, GroupCount&& groupCount,
+                    Write&& write) {
   runEntry(
       function, buffers, EntryGrid{width, height, 1, false, true}, options,
       std::forward<GroupCount>(groupCount),
       [&](auto&& visit) {
-        visitEngineImage(static_cast<const unsigned char*>(buffers.image), width, height,
-                         options.mode, visit);
+        visitEngineImage(static_cast<const unsigned char*>(buffers.image), width, height, mode,
+                         visit);
       },
       std::forward<Write>(write));
 }

@@ -3,11 +3,10 @@
 
 #include "bridge/ImageSize.h"
 
-#include <climits>
 #include <stdexcept>
 #include <string>
 
-#include "bridge/JavaSrgSegmenter.h"
+#include "bridge/SizeLimits.h"
 
 namespace bridge {
 
@@ -44,12 +43,13 @@ int checkedElementCount(const char* function, int width, int height, int depth, 
   checkSide(name, "height", height);
   if (volume) checkSide(name, "depth", depth);
   const unsigned long long area = static_cast<unsigned long long>(width) * height;
-  if (area > INT_MAX || area * static_cast<unsigned>(depth) > INT_MAX) {
+  constexpr auto most = static_cast<unsigned long long>(srg::maxGridElements);
+  if (area > most || area * static_cast<unsigned>(depth) > most) {
     throw std::invalid_argument(name + ": a " + std::to_string(width) + " x " +
                                 std::to_string(height) +
                                 (volume ? " x " + std::to_string(depth) + " volume has more than "
                                         : " image has more than ") +
-                                std::to_string(INT_MAX) + (volume ? " voxels" : " pixels"));
+                                std::to_string(most) + (volume ? " voxels" : " pixels"));
   }
   return static_cast<int>(area * static_cast<unsigned>(depth));
 }

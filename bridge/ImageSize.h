@@ -6,15 +6,15 @@
 
 namespace bridge {
 
-// Checks an entry point's image size against minImageSide and
-// maxPackedImageBytes (bridge/JavaSrgSegmenter.h) and returns width *
-// height. Throws std::invalid_argument, its message starting with
-// `function`.
+// Checks a packed RGB image's size against minImageSide and
+// maxPackedImageBytes (bridge/SizeLimits.h) and returns width * height. Throws
+// std::invalid_argument, its message starting with `function`.
 int checkedPixelCount(const char* function, int width, int height);
 
 // Checks the size of a grey image (volume false, depth 1) or volume: every
-// side at least minImageSide and width * height * depth at most INT_MAX, the
-// limit of the engine's indices and of a Java array. Returns the product.
+// side at least minImageSide and width * height * depth at most
+// srg::maxGridElements, the limit of the engine's indices and of a Java
+// array (bridge/SizeLimits.h). Returns the product.
 // Throws std::invalid_argument, its message starting with `function`.
 int checkedElementCount(const char* function, int width, int height, int depth, bool volume);
 

@@ -6,11 +6,14 @@
 
 #include <jni.h>
 
+#include <climits>
 #include <cstddef>
+#include <new>
+#include <vector>
 
 #include "bridge/ImageSize.h"
 #include "bridge/JniSupport.h"
-#include "img/BlockMemory.h"
+#include "support/BlockMemory.h"
 
 // The skeleton of every JNI method that segments: its Java arrays are checked,
 // copied in, handed to the C++ entry point and copied out, and every C++
@@ -25,7 +28,7 @@ enum class ArrayUse {
 };
 
 // The Java array type of each element type used, and the JNI calls that copy
-// its elements.
+// its elements (and make an array, for the types native methods return).
 template <typename Element>
 struct ArrayCalls;
 template <>
@@ -45,6 +48,7 @@ struct ArrayCalls<jint> {
   using JavaArray = jintArray;
   static constexpr auto get = &JNIEnv::GetIntArrayRegion;
   static constexpr auto set = &JNIEnv::SetIntArrayRegion;
+  static constexpr auto make = &JNIEnv::NewIntArray;
 };
 template <>
 struct ArrayCalls<jfloat> {
@@ -52,6 +56,31 @@ struct ArrayCalls<jfloat> {
   static constexpr auto get = &JNIEnv::GetFloatArrayRegion;
   static constexpr auto set = &JNIEnv::SetFloatArrayRegion;
 };
+template <>
+struct ArrayCalls<jdouble> {
+  using JavaArray = jdoubleArray;
+  static constexpr auto set = &JNIEnv::SetDoubleArrayRegion;
+  static constexpr auto make = &JNIEnv::NewDoubleArray;
+};
+
+// A new Java array of `fields` elements per record, record r's at r *
+// fields, written by write(record, its elements): how a native method
+// returns a list of structs. Throws JavaExceptionPending if the JVM cannot
+// make the array, bad_alloc if it would exceed the longest Java array.
+template <typename Element, typename Record, typename Write>
+typename ArrayCalls<Element>::JavaArray newRecordArray(JNIEnv* env,
+                                                       const std::vector<Record>& records,
+                                                       int fields, Write&& write) {
+  if (records.size() > static_cast<std::size_t>(INT_MAX / fields)) throw std::bad_alloc();
+  const jsize length = static_cast<jsize>(records.size()) * fields;
+  std::vector<Element> elements(static_cast<std::size_t>(length));
+  for (std::size_t r = 0; r < records.size(); ++r)
+    write(records[r], &elements[r * static_cast<std::size_t>(fields)]);
+  const auto array = (env->*ArrayCalls<Element>::make)(length);
+  if (array == nullptr) throw JavaExceptionPending{};
+  (env->*ArrayCalls<Element>::set)(array, 0, length, elements.data());
+  return array;
+}
 
 // The size of the grid a call segments: an image (depth 1, volume false) or
 // a volume; it names the grid in the messages.
@@ -120,7 +149,7 @@ class CopiedArray {
     if (array != nullptr && !isInput()) (env->*ArrayCalls<Element>::set)(array, 0, length, data());
   }
 
-  void release() noexcept { img::detail::BlockVector<Element>().swap(copy); }
+  void release() noexcept { support::BlockVector<Element>().swap(copy); }
 
  private:
   bool isInput() const noexcept { return use == ArrayUse::input || use == ArrayUse::optionalInput; }
@@ -131,7 +160,7 @@ class CopiedArray {
   ArrayUse use;
   CopiedArray* shared = nullptr;
   jsize length = 0;
-  img::detail::BlockVector<Element> copy;
+  support::BlockVector<Element> copy;
 };
 
 // The whole JNI method around `call`, which runs the C++ entry point on the

@@ -1,23 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-// The native methods behind SrgSegmenter's grey entries, one per Java
-// element type (byte[], short[], float[]), each for images and volumes: run
-// segmentGrey() or segmentGreyVolume() on copies of the arrays (see
-// bridge/JavaArrays.h), the labels in the copy of the markers. Beside the
-// entry's own memory a call holds one copy of the image (1, 2 or 4 bytes an
-// element), one of the markers (4) and those of the mask and mean values if
-// given. The Java caller names its entry point, which starts the messages
-// of the exceptions raised here.
+// The native method behind SrgSegmenter's grey entries, for byte[], short[]
+// and float[] samples, images and volumes: runs segmentGrey() or
+// segmentGreyVolume() on copies of the arrays (see bridge/JavaArrays.h), the
+// labels in the copy of the markers, and returns the region statistics if
+// asked for. Beside the entry's own memory a call holds one copy of the
+// samples (1, 2 or 4 bytes an element), one of the markers (4) and those of
+// the mask and mean values if given. The Java caller names its entry point,
+// which starts the messages of the exceptions raised here.
 
 #include <jni.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "bridge/ImageSize.h"
 #include "bridge/JavaArrays.h"
 #include "bridge/JavaGrowthControls.h"
+#include "bridge/JniSupport.h"
+#include "bridge/NamedEntries.h"
 #include "bridge/SegmentGrey.h"
 
 namespace {
@@ -29,27 +34,48 @@ using GreyValue =
     std::conditional_t<std::is_same_v<Element, jbyte>, unsigned char,
                        std::conditional_t<std::is_same_v<Element, jshort>, std::uint16_t, float>>;
 
-template <typename Element, typename JavaArray>
-void segmentGreyNative(JNIEnv* env, jstring javaFunction, JavaArray image, jintArray markers,
-                       jintArray labels, jfloatArray meanValues, jint width, jint height,
-                       jint depth, jboolean volume, jboolean boundaries, jint connectivity,
-                       jbyteArray mask, jboolean limited, jdouble limit, jobject listener) {
-  const bool isVolume = volume == JNI_TRUE;
-  const bridge::FunctionName function(env, javaFunction,
-                                      isVolume ? "segmentGreyVolume()" : "segmentGrey()");
-  const bridge::GridSize grid{width, height, isVolume ? depth : 1, isVolume};
+// The fields of one region as Java's GreyRegionStatistics reads them: label,
+// pixel count, the bits of the mean, then minX, minY, minZ, maxX, maxY, maxZ.
+constexpr int statisticsFields = 9;
+
+void writeFields(const GreyRegionStatistics& s, jint* out) {
+  static_assert(sizeof(jint) == sizeof(float));
+  jint meanBits;
+  std::memcpy(&meanBits, &s.mean, sizeof meanBits);
+  const jint fields[statisticsFields] = {s.label, s.pixelCount, meanBits, s.minX, s.minY,
+                                         s.minZ,  s.maxX,       s.maxY,   s.maxZ};
+  std::memcpy(out, fields, sizeof fields);
+}
+
+// The entry point that called and the grid it states: an image (volume
+// false, depth 1) or a volume.
+struct GreyCall {
+  const bridge::FunctionName& function;
+  bridge::GridSize grid;
+};
+
+template <typename Element>
+jintArray segmentGreyNative(JNIEnv* env, const GreyCall& call,
+                            typename bridge::ArrayCalls<Element>::JavaArray samples,
+                            jintArray markers, jintArray labels, jfloatArray meanValues,
+                            jboolean boundaries, jint connectivity, jbyteArray mask,
+                            jboolean limited, jdouble limit, jobject listener,
+                            jboolean statistics) {
+  const char* function = call.function.text;
+  const bridge::GridSize& grid = call.grid;
   using bridge::ArrayUse;
-  bridge::CopiedArray<Element> values(image, "image", 1, ArrayUse::input);
+  bridge::CopiedArray<Element> values(samples, "samples", 1, ArrayUse::input);
   bridge::CopiedArray<jint> marks(markers, "markers", 1, ArrayUse::input);
   bridge::CopiedArray<jbyte> inside(mask, "mask", 1, ArrayUse::optionalInput);
   // The labels are written over the copy of the markers, which the entry
   // reads whole before it writes any label: 4 bytes an element less.
   bridge::CopiedArray<jint> regions(labels, "labels", 1, marks);
   bridge::CopiedArray<jfloat> means(meanValues, "meanValues", 1, ArrayUse::optionalOutput);
+  jintArray packed = nullptr;
   bridge::callWithCopies(
-      env, function.text, grid,
+      env, function, grid,
       [&] {
-        return bridge::checkedElementCount(function.text, grid.width, grid.height, grid.depth,
+        return bridge::checkedElementCount(function, grid.width, grid.height, grid.depth,
                                            grid.volume);
       },
       [&] {
@@ -57,6 +83,8 @@ void segmentGreyNative(JNIEnv* env, jstring javaFunction, JavaArray image, jintA
         bridge::setGrowthControls(options, env, boundaries, connectivity, inside.bytes(), limited,
                                   limit, listener);
         options.meanValues = means.data();
+        std::vector<GreyRegionStatistics> found;
+        if (statistics == JNI_TRUE) options.statistics = &found;
         // jint has int's size everywhere but is long on Windows; a Java short
         // and a uint16_t share their size, as do jfloat and float.
         static_assert(sizeof(jint) == sizeof(int), "jint is a 32-bit int");
@@ -64,40 +92,58 @@ void segmentGreyNative(JNIEnv* env, jstring javaFunction, JavaArray image, jintA
         const auto* greys = reinterpret_cast<const GreyValue<Element>*>(values.data());
         const auto* seeds = reinterpret_cast<const int*>(marks.data());
         auto* out = reinterpret_cast<int*>(regions.data());
-        if (isVolume) {
-          segmentGreyVolume(greys, seeds, out, width, height, depth, options);
-        } else {
-          segmentGrey(greys, seeds, out, width, height, options);
-        }
+        bridge::segmentGrey(function, greys, seeds, out, grid.width, grid.height, grid.depth,
+                            grid.volume, options);
+        // Made before any output array is written, so that a failure here
+        // leaves them untouched too.
+        if (statistics == JNI_TRUE)
+          packed = bridge::newRecordArray<jint>(env, found, statisticsFields, writeFields);
       },
       values, marks, inside, regions, means);
+  return packed;
+}
+
+bool isArrayOf(JNIEnv* env, jobject array, const char* className) {
+  jclass type = env->FindClass(className);
+  if (type == nullptr) return false;  // the JVM's error is pending
+  const bool is = env->IsInstanceOf(array, type) == JNI_TRUE;
+  env->DeleteLocalRef(type);
+  return is;
 }
 
 }  // namespace
 
-extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_segmentBytesNative(
-    JNIEnv* env, jclass, jstring function, jbyteArray image, jintArray markers, jintArray labels,
+// The samples are a byte[], short[] or float[]; anything else is refused.
+extern "C" JNIEXPORT jintArray JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_segmentGreyNative(
+    JNIEnv* env, jclass, jstring javaFunction, jobject samples, jintArray markers, jintArray labels,
     jfloatArray meanValues, jint width, jint height, jint depth, jboolean volume,
     jboolean boundaries, jint connectivity, jbyteArray mask, jboolean limited, jdouble limit,
-    jobject listener) {
-  segmentGreyNative<jbyte>(env, function, image, markers, labels, meanValues, width, height, depth,
-                           volume, boundaries, connectivity, mask, limited, limit, listener);
-}
-
-extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_segmentShortsNative(
-    JNIEnv* env, jclass, jstring function, jshortArray image, jintArray markers, jintArray labels,
-    jfloatArray meanValues, jint width, jint height, jint depth, jboolean volume,
-    jboolean boundaries, jint connectivity, jbyteArray mask, jboolean limited, jdouble limit,
-    jobject listener) {
-  segmentGreyNative<jshort>(env, function, image, markers, labels, meanValues, width, height, depth,
-                            volume, boundaries, connectivity, mask, limited, limit, listener);
-}
-
-extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_segmentFloatsNative(
-    JNIEnv* env, jclass, jstring function, jfloatArray image, jintArray markers, jintArray labels,
-    jfloatArray meanValues, jint width, jint height, jint depth, jboolean volume,
-    jboolean boundaries, jint connectivity, jbyteArray mask, jboolean limited, jdouble limit,
-    jobject listener) {
-  segmentGreyNative<jfloat>(env, function, image, markers, labels, meanValues, width, height, depth,
-                            volume, boundaries, connectivity, mask, limited, limit, listener);
+    jobject listener, jboolean statistics) {
+  const bool isVolume = volume == JNI_TRUE;
+  const bridge::FunctionName function(env, javaFunction, "segmentGrey()");
+  const GreyCall call{function, {width, height, isVolume ? depth : 1, isVolume}};
+  // A null array is reported as a missing byte[] (the JNI counts null as an
+  // instance of every class).
+  if (samples == nullptr || isArrayOf(env, samples, "[B")) {
+    return segmentGreyNative<jbyte>(env, call, static_cast<jbyteArray>(samples), markers, labels,
+                                    meanValues, boundaries, connectivity, mask, limited, limit,
+                                    listener, statistics);
+  }
+  if (isArrayOf(env, samples, "[S")) {
+    return segmentGreyNative<jshort>(env, call, static_cast<jshortArray>(samples), markers, labels,
+                                     meanValues, boundaries, connectivity, mask, limited, limit,
+                                     listener, statistics);
+  }
+  if (isArrayOf(env, samples, "[F")) {
+    return segmentGreyNative<jfloat>(env, call, static_cast<jfloatArray>(samples), markers, labels,
+                                     meanValues, boundaries, connectivity, mask, limited, limit,
+                                     listener, statistics);
+  }
+  if (!env->ExceptionCheck()) {
+    char message[96];
+    std::snprintf(message, sizeof message, "%s: samples is not a byte[], short[] or float[]",
+                  function.text);
+    bridge::throwJava(env, "java/lang/IllegalArgumentException", message);
+  }
+  return nullptr;
 }

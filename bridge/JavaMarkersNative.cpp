@@ -3,15 +3,15 @@
 
 // The native method behind SrgSegmenter.segmentMarkers and the segment forms
 // with markers: runs segmentMarkers() on copies of the arrays (see
-// bridge/JavaArrays.h), with the listener as its progress callback. The Java
-// caller names its entry point, which starts the messages of the exceptions
-// raised here.
+// bridge/JavaArrays.h), with the listener as its progress callback and the
+// labels in the copy of the markers. The Java caller names its entry point,
+// which starts the messages of the exceptions raised here.
 
 #include <jni.h>
 
 #include "bridge/JavaArrays.h"
 #include "bridge/JavaGrowthControls.h"
-#include "bridge/SegmentMarkers.h"
+#include "bridge/NamedEntries.h"
 
 extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_segmentMarkersNative(
     JNIEnv* env, jclass, jstring javaFunction, jbyteArray image, jintArray markers,
@@ -23,7 +23,9 @@ extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_seg
   bridge::CopiedArray<jbyte> rgb(image, "image", 3, ArrayUse::input);
   bridge::CopiedArray<jint> marks(markers, "markers", 1, ArrayUse::input);
   bridge::CopiedArray<jbyte> inside(mask, "mask", 1, ArrayUse::optionalInput);
-  bridge::CopiedArray<jint> regions(labels, "labels", 1, ArrayUse::output);
+  // The labels are written over the copy of the markers, which the entry
+  // reads whole before it writes any label: 4 bytes a pixel less.
+  bridge::CopiedArray<jint> regions(labels, "labels", 1, marks);
   bridge::CopiedArray<jbyte> colours(meanColours, "meanColours", 3, ArrayUse::optionalOutput);
   bridge::callWithCopies(
       env, function.text, width, height,
@@ -35,8 +37,9 @@ extern "C" JNIEXPORT void JNICALL Java_tarnex_segment_algorithm_SrgSegmenter_seg
         options.meanColours = colours.bytes();
         // jint has int's size everywhere but is long on Windows.
         static_assert(sizeof(jint) == sizeof(int), "jint is a 32-bit int");
-        segmentMarkers(rgb.bytes(), reinterpret_cast<const int*>(marks.data()),
-                       reinterpret_cast<int*>(regions.data()), width, height, options);
+        bridge::segmentMarkers(function.text, rgb.bytes(),
+                               reinterpret_cast<const int*>(marks.data()),
+                               reinterpret_cast<int*>(regions.data()), width, height, options);
       },
       rgb, marks, inside, regions, colours);
 }

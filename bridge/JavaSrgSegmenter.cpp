@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bridge/EntryRun.h"
-#include "bridge/SegmentMarkers.h"
+#include "bridge/GrowthOptions.h"
 
 namespace {
 
@@ -33,10 +33,8 @@ int checkedGroupCount(const unsigned char* mask, int pixelCount) {
 // with the engine's labels as bytes.
 void segment(const unsigned char* image, const unsigned char* mask, unsigned char* output,
              int width, int height, int mode) {
-  MarkerOptions options;
-  options.mode = mode;
   bridge::runPackedEntry(function,
                          bridge::EntryBuffers<unsigned char>{image, mask, output, "mask", "output"},
-                         width, height, options, checkedGroupCount,
+                         width, height, GrowthOptions(), mode, checkedGroupCount,
                          [output](const auto& srg) { srg.writeLabelBytes(output); });
 }

@@ -3,13 +3,12 @@
 
 // The C++ entry point, segment(), named after the Java class
 // tarnex.segment.algorithm.SrgSegmenter whose native method calls it; with
-// the colour modes and the image sizes that every entry point shares.
+// the colour modes that every entry point with a packed RGB image shares.
 
 #ifndef BRIDGE_JAVASRGSEGMENTER_H
 #define BRIDGE_JAVASRGSEGMENTER_H
 
-#include <climits>
-
+#include "bridge/SizeLimits.h"
 #include "engine/Labels.h"
 #include "srgsegmenter_export.h"
 
@@ -20,13 +19,6 @@ inline constexpr int rgbMode = 1;
 inline constexpr int grayMode = 2;
 [[deprecated("greyMode is now grayMode, as MODE_GRAY in Java")]] inline constexpr int greyMode =
     grayMode;
-
-// The image sizes every entry point accepts: width and height at least
-// minImageSide, and the packed image, 3 * width * height bytes, at most
-// maxPackedImageBytes, so that int offsets reach all of it and it fits in a
-// Java array.
-inline constexpr int minImageSide = 1;
-inline constexpr long long maxPackedImageBytes = INT_MAX;
 
 // One complete segmentation on raw buffers, row-major, pixel (x, y) at index
 // y * width + x.
@@ -49,7 +41,7 @@ inline constexpr long long maxPackedImageBytes = INT_MAX;
 // segmentMarkers() gives 0.
 //
 // Throws std::invalid_argument, before writing anything, for a null buffer,
-// an image size outside the limits above, or a mask byte other than 0, 1 and
+// an image size outside the limits of bridge/SizeLimits.h, or a mask byte other than 0, 1 and
 // 2 (the message names its index and value). Buffer lengths cannot be
 // checked here: they are the caller's promise. Running out of memory throws
 // std::bad_alloc. The output is written only once the whole segmentation has

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "bridge/ImageSize.h"
 #include "bridge/MarkerStatistics.h"
@@ -15,10 +16,8 @@
 
 namespace {
 
-constexpr const char* function = "regionStatistics()";
-
 // Checks every label and returns the largest, 0 if no pixel is in a region.
-int largestLabel(const int* labels, int pixelCount) {
+int largestLabel(const char* function, const int* labels, int pixelCount) {
   int largest = 0;
   for (int i = 0; i < pixelCount; ++i) {
     const int k = labels[i];
@@ -36,23 +35,32 @@ int largestLabel(const int* labels, int pixelCount) {
 
 std::vector<RegionStatistics> regionStatistics(const int* labels, const unsigned char* image,
                                                int width, int height) {
-  if (labels == nullptr) throw std::invalid_argument(std::string(function) + ": labels is null");
-  if (image == nullptr) throw std::invalid_argument(std::string(function) + ": image is null");
-  const int pixelCount = bridge::checkedPixelCount(function, width, height);
-  return bridge::statisticsOf(labels, image, width, height, largestLabel(labels, pixelCount));
+  return bridge::regionStatistics("regionStatistics()", labels, image, width, height);
 }
 
 namespace bridge {
 
-std::vector<RegionStatistics> statisticsOf(const int* labels, const unsigned char* image, int width,
-                                           int height, int largest) {
-  std::vector<std::uint64_t> sums(3 * (static_cast<std::size_t>(largest) + 1));
-  std::vector<RegionExtent> regions(static_cast<std::size_t>(largest) + 1);
+std::vector<RegionStatistics> regionStatistics(const char* function, const int* labels,
+                                               const unsigned char* image, int width, int height) {
+  if (labels == nullptr) throw std::invalid_argument(std::string(function) + ": labels is null");
+  if (image == nullptr) throw std::invalid_argument(std::string(function) + ": image is null");
+  const int pixelCount = checkedPixelCount(function, width, height);
+  return MarkerStatistics(largestLabel(function, labels, pixelCount))
+      .scan(labels, image, width, height);
+}
+
+MarkerStatistics::MarkerStatistics(int largest)
+    : sums(3 * (static_cast<std::size_t>(largest) + 1)),
+      regions(static_cast<std::size_t>(largest) + 1) {
+  result.reserve(static_cast<std::size_t>(largest));
+}
+
+std::vector<RegionStatistics> MarkerStatistics::scan(const int* labels, const unsigned char* image,
+                                                     int width, int height) {
   scanRegions(labels, width, height, 1, regions, [&](int k, std::size_t i) {
     for (int c = 0; c < 3; ++c)
       sums[3 * static_cast<std::size_t>(k) + c] += image[3 * i + c];
   });
-  std::vector<RegionStatistics> result;
   for (std::size_t k = 1; k < regions.size(); ++k) {
     const RegionExtent& region = regions[k];
     if (region.count == 0) continue;
@@ -62,7 +70,7 @@ std::vector<RegionStatistics> statisticsOf(const int* labels, const unsigned cha
     result.push_back({static_cast<int>(k), region.count, mean(0), mean(1), mean(2), region.minX,
                       region.minY, region.maxX, region.maxY});
   }
-  return result;
+  return std::move(result);
 }
 
 }  // namespace bridge

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "bridge/EntryRun.h"
+#include "bridge/MarkerLabels.h"
+#include "bridge/NamedEntries.h"
 #include "bridge/RegionScan.h"
-#include "engine/Labels.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 
@@ -101,5 +102,26 @@ void segmentGreyVolume(const std::uint16_t* voxels, const int* markers, int* lab
 void segmentGreyVolume(const float* voxels, const int* markers, int* labels, int width, int height,
                        int depth, const GreyOptions& options) {
   segmentGreyGrid(volumeFunction, voxels, markers, labels, {width, height, depth, true, false},
+                  options);
+}
+
+void bridge::segmentGrey(const char* function, const unsigned char* samples, const int* markers,
+                         int* labels, int width, int height, int depth, bool volume,
+                         const GreyOptions& options) {
+  segmentGreyGrid(function, samples, markers, labels, {width, height, depth, volume, false},
+                  options);
+}
+
+void bridge::segmentGrey(const char* function, const std::uint16_t* samples, const int* markers,
+                         int* labels, int width, int height, int depth, bool volume,
+                         const GreyOptions& options) {
+  segmentGreyGrid(function, samples, markers, labels, {width, height, depth, volume, false},
+                  options);
+}
+
+void bridge::segmentGrey(const char* function, const float* samples, const int* markers,
+                         int* labels, int width, int height, int depth, bool volume,
+                         const GreyOptions& options) {
+  segmentGreyGrid(function, samples, markers, labels, {width, height, depth, volume, false},
                   options);
 }

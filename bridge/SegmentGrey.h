@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bridge/GrowthOptions.h"
+#include "bridge/MarkerLabels.h"
 #include "bridge/RegionStatistics.h"
 #include "srgsegmenter_export.h"
 
@@ -33,7 +34,7 @@ struct GreyOptions : GrowthOptions {
 //   markers  as many ints: 0 no seed, k >= 1 a seed of group k
 //   labels   as many ints, receives k >= 1 for the region of group k, 0 for
 //            a pixel no region reached, -1 for a boundary pixel
-//            (srg::markerLabels in engine/Labels.h)
+//            (srg::markerLabels in bridge/MarkerLabels.h)
 //
 // Every depth goes to the grey engine, SRG<float>, with the value as a float
 // (exact for 8 and 16 bits), read from the caller's buffer in place (see

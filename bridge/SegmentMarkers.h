@@ -8,6 +8,7 @@
 
 #include "bridge/GrowthOptions.h"
 #include "bridge/JavaSrgSegmenter.h"
+#include "bridge/MarkerLabels.h"
 #include "bridge/RegionStatistics.h"
 #include "srgsegmenter_export.h"
 
@@ -30,7 +31,7 @@ struct MarkerOptions : GrowthOptions {
 //   markers  width * height ints: 0 no seed, k >= 1 a seed of group k
 //   labels   width * height ints, receives k >= 1 for the region of group k,
 //            0 for a pixel no region reached, -1 for a boundary pixel
-//            (srg::markerLabels in engine/Labels.h)
+//            (srg::markerLabels in bridge/MarkerLabels.h)
 //
 // The engine runs with groups 0 .. the largest marker, group k seeded from
 // the pixels marked k in row-major order and group 0 from none, so labels are

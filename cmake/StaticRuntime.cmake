@@ -5,7 +5,7 @@
 # the C library (and, on Linux, libgcc_s, which every system has) of the
 # system that loads it: the jar's libraries are built so. On Linux its
 # references to glibc symbols newer than 2.28 are redirected to older ones
-# (bridge/GlibcBaseline.cpp), and the runtime's symbols stay hidden, so the
+# (cmake/GlibcBaseline.cpp), and the runtime's symbols stay hidden, so the
 # library exports only its own and never puts a second C++ runtime in front
 # of the process's own (the JVM's, another JNI library's). A consequence for
 # C++ programs that link it: a replaced global operator new does not reach
@@ -13,7 +13,7 @@
 # statically anyway: see cmake/toolchains/windows-x86_64.cmake.)
 option(SRG_STATIC_RUNTIME "Link the C++ runtime into the library, its symbols hidden" OFF)
 if(SRG_STATIC_RUNTIME AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  target_sources(srgsegmenter PRIVATE bridge/GlibcBaseline.cpp)
+  target_sources(srgsegmenter PRIVATE ${PROJECT_SOURCE_DIR}/cmake/GlibcBaseline.cpp)
   # --as-needed drops the maths library, which the compiler driver links
   # with libstdc++ but nothing of the library calls.
   target_link_options(srgsegmenter PRIVATE

@@ -7,9 +7,18 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/WideProduct.h"
+#include "support/WideProduct.h"
 
 namespace srg {
+
+// The wide integer steps of the significands, from support/.
+namespace detail {
+using support::Division;
+using support::leadingZeros;
+using support::product;
+using support::quotient;
+using support::Uint128;
+}  // namespace detail
 
 // The x87 extended format (1 sign bit, 15 exponent bits, a 64-bit
 // significand with an explicit integer bit) in integer arithmetic, for

@@ -62,7 +62,7 @@ class Growing {
   using Key = std::conditional_t<Ordinary, std::uint64_t, double>;
 
   Growing(const Sample* values, LabelInt* labels, const GridShape& shape, Region<T>* regions,
-          bool markBoundaries, img::detail::BlockVector<std::uint32_t>* joined, double limit = 0)
+          bool markBoundaries, support::BlockVector<std::uint32_t>* joined, double limit = 0)
       : values(values),
         labels(labels),
         width(shape.width),
@@ -301,7 +301,7 @@ class Growing {
   Region<T>* regions;
   bool markBoundaries;
   bool trustOneLabel;
-  img::detail::BlockVector<std::uint32_t>* joined;
+  support::BlockVector<std::uint32_t>* joined;
   double limit;
   // A key as the queue holds it. Adding +0.0 turns -0.0 into +0.0 and leaves
   // every other key as it is; the two compare equal either way.

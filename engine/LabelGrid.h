@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "engine/Labels.h"
-#include "img/BlockMemory.h"
+#include "support/BlockMemory.h"
 
 namespace srg {
 
@@ -24,13 +24,13 @@ class LabelGrid {
   void allocate(std::size_t pixels, int regionCount) {
     reset();
     if (regionCount <= INT8_MAX + 1) {
-      narrow = img::detail::allocateElements<std::int8_t>(pixels);
+      narrow = support::allocateElements<std::int8_t>(pixels);
       std::fill_n(narrow.get(), pixels, static_cast<std::int8_t>(unassigned));
     } else if (regionCount <= INT16_MAX + 1) {
-      half = img::detail::allocateElements<std::int16_t>(pixels);
+      half = support::allocateElements<std::int16_t>(pixels);
       std::fill_n(half.get(), pixels, static_cast<std::int16_t>(unassigned));
     } else {
-      wide = img::detail::allocateElements<int>(pixels);
+      wide = support::allocateElements<int>(pixels);
       std::fill_n(wide.get(), pixels, static_cast<int>(unassigned));
     }
   }
@@ -51,9 +51,9 @@ class LabelGrid {
   }
 
  private:
-  img::detail::BlockPtr<std::int8_t> narrow;
-  img::detail::BlockPtr<std::int16_t> half;
-  img::detail::BlockPtr<int> wide;
+  support::BlockPtr<std::int8_t> narrow;
+  support::BlockPtr<std::int16_t> half;
+  support::BlockPtr<int> wide;
 };
 
 }  // namespace srg

@@ -30,18 +30,7 @@ static_assert(static_cast<unsigned char>(srg::unassigned) == unassigned &&
               "a byte label is the label's low byte");
 }  // namespace byteLabels
 
-// One int a pixel, segmentMarkers() and the Java markers entry: group k >= 1
-// is region k, and group 0 has no seeds, so its 0 is free to mean that no
-// region reached the pixel.
-namespace markerLabels {
-inline constexpr int unreached = 0;
-inline constexpr int boundary = -1;
-
-// The marker label of an engine label as the results show it.
-constexpr int of(int label) {
-  return label == srg::unassigned ? unreached : label == srg::boundary ? boundary : label;
-}
-}  // namespace markerLabels
+// The markers entries' int labels are theirs: bridge/MarkerLabels.h.
 
 }  // namespace srg
 

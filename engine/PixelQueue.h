@@ -10,7 +10,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "img/ReservedBlock.h"
+#include "support/ReservedBlock.h"
 
 namespace srg {
 
@@ -39,7 +39,7 @@ namespace srg {
 //
 // The queue holds at most `capacity` entries, given when it is made (the
 // growing loop queues a pixel at most once), and grows in place up to them
-// (img/ReservedBlock.h): its memory is about what its entries fill, without
+// (support/ReservedBlock.h): its memory is about what its entries fill, without
 // a copy of them beside it while it grows.
 template <typename Key, bool Noted = true>
 class PixelQueue {
@@ -218,7 +218,7 @@ class PixelQueue {
     slotCount = block.committed() / sizeof(Entry);
   }
 
-  img::detail::ReservedBlock block;
+  support::ReservedBlock block;
   std::size_t count = 0;
   // The slots usable now.
   std::size_t slotCount = 0;

@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/LabelGrid.h"
 #include "engine/Region.h"
-#include "img/BlockMemory.h"
 #include "img/Image.h"
+#include "support/BlockMemory.h"
 
 namespace srg {
 
@@ -27,6 +28,18 @@ struct RunValues {
   int width;
   int rows;
 };
+
+// Calls visit(values) with the run's values as a pointer of their type.
+template <typename T, typename Visit>
+void visitValues(const RunValues& values, Visit&& visit) {
+  if constexpr (std::is_same_v<T, float>) {
+    if (values.type == RunValues::Type::bytes)
+      return visit(static_cast<const unsigned char*>(values.data));
+    if (values.type == RunValues::Type::words)
+      return visit(static_cast<const std::uint16_t*>(values.data));
+  }
+  visit(static_cast<const T*>(values.data));
+}
 
 // What the last run of an SRG<T> leaves for its result operations. It lives
 // here and not in engine/SRG.h, so that the growing loop's headers and the
@@ -46,13 +59,13 @@ struct RunState {
   int connectivity = 8;
   std::optional<double> growthLimit;
   // Read at random while growing: with many regions a block of huge pages
-  // (img/BlockMemory.h) spares the TLB, and cache-line alignment keeps each
+  // (support/BlockMemory.h) spares the TLB, and cache-line alignment keeps each
   // record of 32 bytes or less in one line.
-  img::detail::BlockPtr<Region<T>> regions;
+  support::BlockPtr<Region<T>> regions;
   int regionCount = 0;
   LabelGrid labels;
   // The pixels that joined a region while growing, in joining order.
-  img::detail::BlockVector<std::uint32_t> grown;
+  support::BlockVector<std::uint32_t> grown;
   // The seeded pixels of the run, region by region, each region's in the
   // order its seeds were added: the first members of every region.
   std::vector<std::uint32_t> seedMembers;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Controls.h"
 #include "engine/RunProgress.h"
 #include "engine/SRGAlgorithm.h"
 #include "engine/Seed.h"
@@ -278,8 +279,9 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   T getRegionMean(int region);
 
   // The neighbourhood of the runs that follow: 4 or 8 for processImage(), 6,
-  // 18 or 26 for processVolume(), 0 for the default of each (8 and 26).
-  // Throws std::invalid_argument for any other value; a run throws it, before
+  // 18 or 26 for processVolume(), 0 for the default of each (8 and 26), as
+  // engine/Controls.h lists them. Throws std::invalid_argument for any other
+  // value; a run throws it, before
   // it changes anything, for a connectivity the other kind of run takes.
   void setConnectivity(int connectivity);
 
@@ -291,8 +293,8 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   void clearMask();
 
   // The growth limit of the runs that follow (see Growth limit above).
-  // Throws std::invalid_argument for NaN and values below 0.
-  // clearGrowthLimit() removes it.
+  // Throws std::invalid_argument for NaN and values below 0
+  // (srg::isValidGrowthLimit). clearGrowthLimit() removes it.
   void setGrowthLimit(double limit);
   void clearGrowthLimit();
 

@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-// The grey engine, with its runs over the caller's own samples.
+// The grey engine, with its runs over the caller's own samples: SRG<float>
+// and its processImage() and processVolume() over GreySamples of 8 bits,
+// 16 bits and float. Its growing loops (engine/SRGGrowthVariants.h): 24 over
+// float values, images' or the caller's, and 12 over each integer sample
+// type, 48 in all.
 
 #include <cstdint>
 

@@ -34,12 +34,8 @@ class VolumeNeighbourhood {
     std::int32_t operator[](int i) const noexcept { return step[i]; }
   };
 
-  // Whether `connectivity` is one of 6, 18 and 26.
-  static bool allows(int connectivity) noexcept {
-    return connectivity == 6 || connectivity == 18 || connectivity == 26;
-  }
-
-  // The grid holds at most 2^31 - 1 voxels; `connectivity` must be allowed.
+  // The grid holds at most 2^31 - 1 voxels; `connectivity` is one of 6, 18
+  // and 26 (srg::volumeConnectivities).
   VolumeNeighbourhood(int width, int height, int depth, int connectivity);
 
   // The position class of the voxel at index p: 9 * slice class + 3 * row

@@ -11,7 +11,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "img/BlockMemory.h"
+#include "support/BlockMemory.h"
 
 namespace img {
 
@@ -130,7 +130,7 @@ class Array {
   // acquire: every holder's reads and writes come before the free.
   static void drop(Buffer* buffer) noexcept {
     if (buffer->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-      detail::freeBlock(buffer->data, bytesOf(buffer->size));
+      support::freeBlock(buffer->data, bytesOf(buffer->size));
       delete buffer;
     }
   }
@@ -138,12 +138,12 @@ class Array {
   static std::size_t bytesOf(unsigned size) noexcept { return sizeof(T) * std::size_t{size}; }
 
   static Buffer* newBuffer(unsigned size, bool initialise) {
-    T* data = static_cast<T*>(detail::allocateBlock(bytesOf(size)));
+    T* data = static_cast<T*>(support::allocateBlock(bytesOf(size)));
     if (initialise) std::uninitialized_value_construct_n(data, size);
     try {
       return new Buffer{1, size, data};
     } catch (...) {
-      detail::freeBlock(data, bytesOf(size));
+      support::freeBlock(data, bytesOf(size));
       throw;
     }
   }

@@ -7,11 +7,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "img/BlockMemory.h"
 #include "img/LightnessRoot.h"
 #include "img/LuvFormulas.h"
 #include "img/MapElements.h"
 #include "img/RoundedPowers.h"
+#include "support/BlockMemory.h"
 
 namespace img {
 namespace {
@@ -34,7 +34,7 @@ class RememberingToLuv {
  public:
   explicit RememberingToLuv(unsigned pixelCount)
       : bits(tableBits(pixelCount)),
-        table(detail::allocateElements<Entry>(std::size_t{1} << bits)) {
+        table(support::allocateElements<Entry>(std::size_t{1} << bits)) {
     std::uninitialized_value_construct_n(table.get(), std::size_t{1} << bits);
     for (int byte = 0; byte < 256; ++byte) {
       const auto channel = static_cast<unsigned char>(byte);
@@ -90,7 +90,7 @@ class RememberingToLuv {
   }
 
   unsigned bits;
-  detail::BlockPtr<Entry> table;
+  support::BlockPtr<Entry> table;
   Shares red[256], green[256], blue[256];
 };
 

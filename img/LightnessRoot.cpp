@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "img/DoubleBits.h"
 #include "img/RoundedPowers.h"
+#include "support/DoubleBits.h"
 
 namespace img::detail {
 
@@ -16,7 +16,7 @@ double lightnessRoot(double Y) {
   if (!nearMidpoint(rough, listed.width + roughError)) return rough.nearest;
   const PowerParts root = powOneThirdParts(Y);
   if (nearMidpoint(root, listed.width) &&
-      std::binary_search(listed.farther, listed.farther + listed.count, bitsOf(Y)))
+      std::binary_search(listed.farther, listed.farther + listed.count, support::bitsOf(Y)))
     return farther(root);
   return root.nearest;
 }

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "img/DoubleBits.h"
+#include "support/DoubleBits.h"
+#include "support/WideProduct.h"
 
 // Every step below relies on each double operation being rounded once, to
 // nearest: the library is built without contraction into fused multiply-adds
@@ -21,7 +22,7 @@ constexpr int kExponentBias = 1023;
 
 // 2^e for e in the normal range.
 double powerOfTwo(int e) {
-  return fromBits(static_cast<std::uint64_t>(e + kExponentBias) << kMantissaBits);
+  return support::fromBits(static_cast<std::uint64_t>(e + kExponentBias) << kMantissaBits);
 }
 
 // The exact product a * b as hi + lo (Dekker's product, for factors whose
@@ -64,7 +65,7 @@ struct Reduced {
 Reduced reduced(std::uint64_t bits) {
   const int k = static_cast<int>(bits >> kMantissaBits) - kExponentBias;
   const double m =
-      fromBits((bits & kMantissaMask) | (std::uint64_t{kExponentBias} << kMantissaBits));
+      support::fromBits((bits & kMantissaMask) | (std::uint64_t{kExponentBias} << kMantissaBits));
   return m > 1.4142135623730951 ? Reduced{k + 1, m / 2} : Reduced{k, m};
 }
 
@@ -123,12 +124,12 @@ double roughResidual(double a, double c) {
 // 2^-53 of the power).
 template <typename Residual, typename Logarithm>
 PowerParts power(double y, Residual residualOf, Logarithm logarithmOf) {
-  const std::uint64_t bits = bitsOf(y);
+  const std::uint64_t bits = support::bitsOf(y);
   const int k = static_cast<int>(bits >> kMantissaBits) - kExponentBias;
   const int q = (k >= 0 ? k : k - 2) / 3;  // floor(k / 3)
   const int r = k - 3 * q;
   const double m =
-      fromBits((bits & kMantissaMask) | (std::uint64_t{kExponentBias} << kMantissaBits));
+      support::fromBits((bits & kMantissaMask) | (std::uint64_t{kExponentBias} << kMantissaBits));
   const double a = m * powerOfTwo(r);
 
   const double c = cubeRootNear(a, m, r);
@@ -153,34 +154,19 @@ PowerParts roughPowOneThirdParts(double y) {
   return power(y, roughResidual, roughLogarithm);
 }
 
-namespace {
-
-// a * b as a 128-bit number hi * 2^64 + lo.
-struct Wide {
-  std::uint64_t hi, lo;
-};
-Wide wideProduct(std::uint64_t a, std::uint64_t b) {
-  const std::uint64_t a0 = a & 0xffffffffu, a1 = a >> 32, b0 = b & 0xffffffffu, b1 = b >> 32;
-  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
-  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xffffffffu)};
-}
-
-}  // namespace
-
 // x = M 2^e with M an integer of 53 bits; M^3 is formed exactly in three
 // 64-bit words (159 bits at most) and rounded to 53 bits, half to even.
 double cube(double x) {
   if (!(x < 0x1p342)) return x * x * x;  // not a number, or a cube beyond 2^1025
-  const std::uint64_t bits = bitsOf(x);
+  const std::uint64_t bits = support::bitsOf(x);
   const int biased = static_cast<int>(bits >> kMantissaBits);
   const std::uint64_t M = (bits & kMantissaMask) | (kMantissaMask + 1);
 
-  const Wide square = wideProduct(M, M);                   // below 2^106
-  const Wide low = wideProduct(square.lo, M);              // square.lo * M
-  const Wide high = wideProduct(square.hi, M);             // below 2^95
-  const std::uint64_t w0 = low.lo, w1 = high.lo + low.hi;  // M^3 = w2:w1:w0
-  const std::uint64_t w2 = high.hi + (w1 < high.lo ? 1 : 0);
+  const support::Uint128 square = support::product(M, M);          // below 2^106
+  const support::Uint128 low = support::product(square.low, M);    // square.low * M
+  const support::Uint128 high = support::product(square.high, M);  // below 2^95
+  const std::uint64_t w0 = low.low, w1 = high.low + low.high;      // M^3 = w2:w1:w0
+  const std::uint64_t w2 = high.high + (w1 < high.low ? 1 : 0);
 
   // M^3 lies in [2^156, 2^159): w2 in [2^28, 2^31). Keep its 53 top bits.
   const int top = w2 >= (std::uint64_t{1} << 30) ? 158 : w2 >= (std::uint64_t{1} << 29) ? 157 : 156;
@@ -197,8 +183,8 @@ double cube(double x) {
   // x^3 = mantissa * 2^(dropped + 3 (biased - bias - 52)).
   const int exponent = dropped + 3 * (biased - kExponentBias - kMantissaBits) + kMantissaBits;
   if (exponent > kExponentBias) return std::numeric_limits<double>::infinity();
-  return fromBits((static_cast<std::uint64_t>(exponent + kExponentBias) << kMantissaBits) |
-                  (mantissa & kMantissaMask));
+  return support::fromBits((static_cast<std::uint64_t>(exponent + kExponentBias) << kMantissaBits) |
+                           (mantissa & kMantissaMask));
 }
 
 }  // namespace img::detail

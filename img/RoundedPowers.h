@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "img/DoubleBits.h"
+#include "support/DoubleBits.h"
 
 namespace img::detail {
 
@@ -46,8 +46,8 @@ PowerParts roughPowOneThirdParts(double y);
 inline double farther(const PowerParts& power) {
   // Without a branch, which would go either way at random: the sign bit of
   // rest picks the neighbour below.
-  const std::uint64_t restIsNegative = bitsOf(power.rest) >> 63;
-  return fromBits(bitsOf(power.nearest) + 1 - 2 * restIsNegative);
+  const std::uint64_t restIsNegative = support::bitsOf(power.rest) >> 63;
+  return support::fromBits(support::bitsOf(power.nearest) + 1 - 2 * restIsNegative);
 }
 
 // Whether nearest + rest, for a positive nearest, may lie near a midpoint
@@ -57,7 +57,8 @@ inline double farther(const PowerParts& power) {
 // the gap below is half the gap above). The test rounds the power moved by
 // `width` gaps either way.
 inline bool nearMidpoint(const PowerParts& power, double width) {
-  const double gapAbove = fromBits(bitsOf(power.nearest) & 0x7ff0000000000000u) * 0x1p-52;
+  const double gapAbove =
+      support::fromBits(support::bitsOf(power.nearest) & 0x7ff0000000000000u) * 0x1p-52;
   const double reach = gapAbove * width;
   return power.nearest + (power.rest - reach) != power.nearest + (power.rest + reach);
 }

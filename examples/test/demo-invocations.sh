@@ -8,106 +8,13 @@
 # Usage: demo-invocations.sh JAVA CLASS_PATH WORK_DIR NATIVE_LIBRARY
 set -euo pipefail
 java=$1 class_path=$2 work=$3 library=$4
+here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work"
 mkdir -p "$work/folder"
 cd "$work"
 
-# A 32-bit value as four little-endian printf escapes.
-le32() {
-  printf '\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255))
-}
-
-# bmp FILE WIDTH PIXEL...: a 24-bit BMP; the pixels are given row by row from
-# the top as RRGGBB.
-bmp() {
-  local file=$1 width=$2 x y pixel
-  shift 2
-  local pixels=("$@") height=$(($# / width))
-  local pad=$(((4 - 3 * width % 4) % 4))
-  local size=$(((3 * width + pad) * height))
-  local bytes="BM$(le32 $((54 + size)))$(le32 0)$(le32 54)$(le32 40)$(le32 "$width")"
-  bytes+="$(le32 "$height")\\x01\\x00\\x18\\x00$(le32 0)$(le32 $size)$(le32 2835)$(le32 2835)"
-  bytes+="$(le32 0)$(le32 0)"
-  for ((y = height - 1; y >= 0; y--)); do # BMP stores the bottom row first
-    for ((x = 0; x < width; x++)); do
-      pixel=${pixels[y * width + x]}
-      bytes+="\\x${pixel:4:2}\\x${pixel:2:2}\\x${pixel:0:2}"
-    done
-    for ((x = 0; x < pad; x++)); do
-      bytes+='\x00'
-    done
-  done
-  printf "$bytes" >"$file"
-}
-
-# A 32-bit value as four big-endian printf escapes.
-be32() {
-  printf '\\x%02x' $(($1 >> 24 & 255)) $(($1 >> 16 & 255)) $(($1 >> 8 & 255)) $(($1 & 255))
-}
-
-# png_chunk TYPE DATA: a PNG chunk, DATA given as printf escapes; its CRC-32 is
-# the one in a gzip trailer.
-png_chunk() {
-  local length crc
-  length=$(printf "$2" | wc -c)
-  crc=$(printf "$1$2" | gzip -c | tail -c8 | head -c4 | od -An -tx1 |
-    awk '{ printf "\\x%s\\x%s\\x%s\\x%s", $4, $3, $2, $1 }')
-  printf '%s' "$(be32 "$length")$1$2$crc"
-}
-
-# png_header FILE WIDTH HEIGHT: an 8-bit RGB PNG whose header gives the size
-# but whose data is empty, so that only a decoder would notice.
-png_header() {
-  local bytes='\x89PNG\r\n\x1a\n'
-  bytes+=$(png_chunk IHDR "$(be32 "$2")$(be32 "$3")\\x08\\x02\\x00\\x00\\x00")
-  bytes+=$(png_chunk IDAT '\x78\x9c\x03\x00\x00\x00\x00\x01')
-  bytes+=$(png_chunk IEND '')
-  printf "$bytes" >"$1"
-}
-
-# png16 FILE WIDTH VALUE...: a 16-bit grey PNG, the values (0 to 65535) given
-# row by row from the top; its data is one stored (uncompressed) zlib block.
-png16() {
-  local file=$1 width=$2 value i a=1 b=0 byte
-  shift 2
-  local values=("$@") height=$(($# / width)) raw=() escapes=''
-  for ((i = 0; i < ${#values[@]}; i++)); do
-    ((i % width == 0)) && raw+=(0) # each row starts with filter type 0
-    value=${values[i]}
-    raw+=($((value >> 8)) $((value & 255)))
-  done
-  for byte in "${raw[@]}"; do
-    a=$(((a + byte) % 65521))
-    b=$(((b + a) % 65521))
-    escapes+=$(printf '\\x%02x' "$byte")
-  done
-  local n=${#raw[@]}
-  local data="\\x78\\x01\\x01$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((n & 255)) \
-    $((n >> 8)) $((~n & 255)) $((~n >> 8 & 255)))$escapes$(be32 $((b << 16 | a)))"
-  local bytes='\x89PNG\r\n\x1a\n'
-  bytes+=$(png_chunk IHDR "$(be32 "$width")$(be32 "$height")\\x10\\x00\\x00\\x00\\x00")
-  bytes+=$(png_chunk IDAT "$data")
-  bytes+=$(png_chunk IEND '')
-  printf "$bytes" >"$file"
-}
-
-# u32 FILE OFFSET: the little-endian 32-bit value at OFFSET.
-u32() {
-  od -An -tu4 -j"$2" -N4 "$1" | tr -d ' '
-}
-
-# bmp_size FILE: WIDTH x HEIGHT of a BMP.
-bmp_size() {
-  echo "$(u32 "$1" 18) x $(u32 "$1" 22)"
-}
-
-# bmp_pixel FILE X Y: the pixel of a 24-bit bottom-up BMP as RRGGBB.
-bmp_pixel() {
-  local file=$1 x=$2 y=$3
-  local row=$((($(u32 "$file" 18) * 3 + 3) / 4 * 4)) height=$(u32 "$file" 22)
-  od -An -tx1 -j$(($(u32 "$file" 10) + (height - 1 - y) * row + 3 * x)) -N3 "$file" |
-    awk '{ print $3 $2 $1 }'
-}
+# shellcheck source=examples/test/test-pictures.sh
+. "$here/test-pictures.sh"
 
 bmp picture.bmp 2 202020 202020 e0e0e0 e0e0e0
 bmp both.bmp 2 ff0000 000000 000000 0000ff
@@ -144,10 +51,25 @@ ln -s both.bmp link-to-seeds.bmp
 ln both.bmp hard-link-to-seeds.bmp
 ln -s picture.bmp link-to-picture.bmp
 ln -s . here
+# Files that are no pictures to read or write, and a picture cut short. The
+# device is a null device of the test's own (root may make one), never
+# /dev/null itself, which a demo that failed the test would replace.
+mkfifo pipe.png
+ln -s pipe.png link-to-pipe.png
+not_files=(pipe.png link-to-pipe.png)
+if [ "$(id -u)" -eq 0 ]; then
+  mknod device.png c 1 3
+  not_files+=(device.png)
+fi
+png_header cut-short.png 2 2
+bmp unreadable.bmp 2 202020 202020 e0e0e0 e0e0e0
+chmod 000 unreadable.bmp
 
-# A small heap, which the large pictures' cases must not need.
+# A small heap, which the large pictures' cases must not need. As root,
+# which may read any file, the unreadable picture's case runs as nobody.
+as_user=()
 demo() {
-  "$java" -Xmx256m -cp "$class_path" tarnex.segment.demo.SegmentationDemo "$@"
+  "${as_user[@]}" "$java" -Xmx256m -cp "$class_path" tarnex.segment.demo.SegmentationDemo "$@"
 }
 
 # Every name in the work folder, and the size and time of each file but the
@@ -183,15 +105,41 @@ expect_refused "--volume with pictures" \
 expect_refused "too many arguments" "got 4 arguments" picture.bmp both.bmp luv extra
 expect_refused "unknown option" "unknown option --fast" --fast
 expect_refused "-o without a name" "-o needs a file name" -o
-expect_refused "unknown mode" "MODE must be luv, rgb, gray or a number, not 'hsv'" \
-  picture.bmp both.bmp hsv
+for mode in hsv 7 -1 3 01; do
+  expect_refused "mode $mode" "MODE must be luv, rgb, gray or the number 0, 1 or 2, not '$mode'" \
+    picture.bmp both.bmp "$mode"
+done
 expect_refused "missing IMAGE" "IMAGE nothing.png: no such file" nothing.png both.bmp
 expect_refused "IMAGE is a directory" "IMAGE folder: is a directory" folder both.bmp
 expect_refused "SEEDS is a directory" "SEEDS folder: is a directory" picture.bmp folder
 expect_refused "IMAGE not a picture" "IMAGE text.bmp: not a picture format" text.bmp both.bmp
+expect_refused "IMAGE a named pipe" "IMAGE pipe.png: not a regular file (a device, pipe or socket)" \
+  pipe.png both.bmp
+expect_refused "IMAGE cut short" "IMAGE cut-short.png: cannot be read (the file ends too early)" \
+  cut-short.png cut-short.png
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+IFS=: read -ra jars <<<"$class_path"
+readable=yes
+for file in "${jars[@]}" picture.bmp; do
+  "${as_user[@]}" test -r "$file" || readable=no
+done
+if [ "$readable" = yes ]; then
+  expect_refused "IMAGE unreadable" "IMAGE unreadable.bmp: cannot be read (permission denied)" \
+    unreadable.bmp both.bmp
+else
+  echo "skipped IMAGE unreadable: user nobody cannot read the jars or the work folder"
+fi
+as_user=()
 expect_refused "OUTPUT is a directory" "OUTPUT folder: is a directory" -o folder
 expect_refused "OUTPUT in a missing folder" "does not exist" -o missing/out.png
 expect_refused "OUTPUT without a format" "end the name in .png" -o result
+for output in "${not_files[@]}"; do
+  expect_refused "OUTPUT $output" \
+    "OUTPUT $output: not a regular file (a device, pipe or socket); name a file to write" \
+    -o "$output" picture.bmp both.bmp
+done
 expect_refused "OUTPUT over an input" "OUTPUT both.bmp: is also an input" \
   -o both.bmp picture.bmp both.bmp
 for output in ./both.bmp link-to-seeds.bmp hard-link-to-seeds.bmp here/both.bmp \
@@ -201,8 +149,8 @@ for output in ./both.bmp link-to-seeds.bmp hard-link-to-seeds.bmp here/both.bmp 
 done
 expect_refused "OUTPUT over an IMAGE named through a link" "OUTPUT picture.bmp: is also an input" \
   -o picture.bmp link-to-picture.bmp both.bmp
-expect_refused "OUTPUT in a format without colour" \
-  "OUTPUT out.wbmp: the .wbmp format cannot hold a colour picture" -o out.wbmp picture.bmp both.bmp
+expect_refused "OUTPUT in a format the usage does not list" \
+  "OUTPUT out.wbmp: end the name in .png, .jpg, .bmp, .gif or .tif" -o out.wbmp picture.bmp both.bmp
 expect_refused "IMAGE too large for this Java's heap" \
   "IMAGE large.png: 5000 x 5000 needs about 0.6 GB of Java heap, and this Java may use" \
   large.png large-seeds.png
@@ -242,6 +190,18 @@ expect_written() {
 }
 
 expect_written "two colours" folder/out.png picture.bmp both.bmp rgb
+# The library's loading is timed apart from the call, and said once.
+[ "$(grep -c '^Library: .* ms to find, check and load$' stdout)" -eq 1 ] &&
+  [ "$(grep -c '^Segment: ' stdout)" -eq 1 ] || fail "two colours" "stdout: $(cat stdout)"
+# Each format the usage lists is written, as that format.
+for format in "png 89504e47" "jpg ffd8ffe0" "jpeg ffd8ffe0" "bmp 424d" "gif 47494638" \
+  "tif 4d4d002a" "tiff 4d4d002a"; do
+  read -r suffix magic <<<"$format"
+  expect_written "format .$suffix" "folder/out.$suffix" picture.bmp both.bmp
+  [[ "$(od -An -tx1 -N4 "folder/out.$suffix" 2>/dev/null | tr -d ' ')" == "$magic"* ]] ||
+    fail "format .$suffix" "does not start with $magic"
+done
+expect_written "TIFF as IMAGE" folder/from-tiff.png folder/out.tif both.bmp
 
 # A result replaces the file that a link names, and keeps its permissions.
 printf 'the last result' >folder/private.png
@@ -290,24 +250,35 @@ if [ -s folder/sixteen.bmp ]; then
     fail "16-bit grey PNG" "pixel (7, 0) is $(bmp_pixel folder/sixteen.bmp 7 0), not blue"
 fi
 
-# The volume: 12 slices of 48 x 48, four to a row with 2-pixel gaps. Blob 1's
-# centre (14, 14) in slice 4 is tinted red, blob 2's (34, 16) in slice 7
-# green; the background stays grey, the gaps black.
+# The volume: 12 slices of 48 x 48, four to a row with 2-voxel gaps, each
+# voxel 4 x 4 pixels. Blob 1's centre (14, 14) in slice 4 is tinted red,
+# blob 2's (34, 16) in slice 7 green; the background stays grey, the gaps
+# black. Voxel (x, y) of the montage is pixels 4x to 4x + 3.
 expect_written "volume montage" folder/volume.bmp --volume
 grep -qF "Volume:  48 x 48 x 12" stdout || fail "volume montage" "stdout: $(cat stdout)"
 if [ -s folder/volume.bmp ]; then
-  [ "$(bmp_size folder/volume.bmp)" = "198 x 148" ] ||
-    fail "volume montage" "output is $(bmp_size folder/volume.bmp), expected 198 x 148"
-  pixel=$(bmp_pixel folder/volume.bmp 14 64)
+  [ "$(bmp_size folder/volume.bmp)" = "792 x 592" ] ||
+    fail "volume montage" "output is $(bmp_size folder/volume.bmp), expected 792 x 592"
+  # Each voxel is a block of one colour.
+  for corner in "56 256" "59 259" "56 259" "59 256"; do
+    read -r x y <<<"$corner"
+    [ "$(bmp_pixel folder/volume.bmp "$x" "$y")" = "$(bmp_pixel folder/volume.bmp 57 258)" ] ||
+      fail "volume montage" "voxel (14, 64) is not one colour at pixel ($x, $y)"
+  done
+  pixel=$(bmp_pixel folder/volume.bmp 57 258)
   [ $((16#${pixel:0:2})) -gt $((16#${pixel:2:2} + 40)) ] ||
     fail "volume montage" "blob 1 centre is $pixel, not red"
-  pixel=$(bmp_pixel folder/volume.bmp 184 66)
+  pixel=$(bmp_pixel folder/volume.bmp 737 265)
   [ $((16#${pixel:2:2})) -gt $((16#${pixel:0:2} + 40)) ] ||
     fail "volume montage" "blob 2 centre is $pixel, not green"
-  pixel=$(bmp_pixel folder/volume.bmp 40 40)
+  pixel=$(bmp_pixel folder/volume.bmp 161 161)
   [ "${pixel:0:2}" = "${pixel:2:2}" ] && [ "${pixel:2:2}" = "${pixel:4:2}" ] ||
     fail "volume montage" "background (40, 40) is $pixel, not grey"
-  [ "$(bmp_pixel folder/volume.bmp 48 10)" = 000000 ] || fail "volume montage" "gap is not black"
+  for gap in "192 40" "199 40" "40 192" "40 199"; do
+    read -r x y <<<"$gap"
+    [ "$(bmp_pixel folder/volume.bmp "$x" "$y")" = 000000 ] ||
+      fail "volume montage" "gap pixel ($x, $y) is not black"
+  done
 fi
 
 # expect_usage NAME ARGS...: --help or -h anywhere prints the usage alone.

@@ -77,7 +77,7 @@ extern "C" void* mmap(void* address, std::size_t length, int protection, int fla
       syscall(SYS_mmap, address, length, protection, flags, file, offset));
 }
 
-// Memory committed to reserved address space (img/ReservedBlock.h) is an
+// Memory committed to reserved address space (support/ReservedBlock.h) is an
 // allocation too; making pages inaccessible is not.
 extern "C" int mprotect(void* address, std::size_t length, int protection) {
   if (protection != PROT_NONE && refused(length)) {

@@ -11,8 +11,9 @@
 
 namespace {
 
-// segmentMarkers() failing at each of its allocations, with every output and
-// a progress callback in use, writes nothing (the sanitizer build reports
+// segmentMarkers() failing at each of its allocations, with every output
+// (labels, mean colours, statistics) and a progress callback in use, writes
+// nothing (the sanitizer build reports
 // anything it leaks); the run that then succeeds labels every pixel.
 TEST(OutOfMemory, FailedSegmentMarkersLeavesTheOutputsUntouched) {
   const int width = 5, height = 3, pixelCount = width * height;
@@ -26,9 +27,11 @@ TEST(OutOfMemory, FailedSegmentMarkersLeavesTheOutputsUntouched) {
   for (int mode : {luvMode, rgbMode, grayMode}) {
     std::vector<int> labels(pixelCount, 0x5a);
     std::vector<unsigned char> colours(3 * pixelCount, 0x5a);
+    std::vector<RegionStatistics> statistics(1);  // stays one entry until a run succeeds
     MarkerOptions options;
     options.mode = mode;
     options.meanColours = colours.data();
+    options.statistics = &statistics;
     options.progress = [](double) { return true; };
     failing_allocation::failEachAllocation(
         [&] {
@@ -39,7 +42,9 @@ TEST(OutOfMemory, FailedSegmentMarkersLeavesTheOutputsUntouched) {
               << "mode " << mode << ", allocation " << k;
           EXPECT_EQ(colours, std::vector<unsigned char>(3 * pixelCount, 0x5a))
               << "mode " << mode << ", allocation " << k;
+          EXPECT_EQ(statistics.size(), 1u) << "mode " << mode << ", allocation " << k;
         });
+    EXPECT_EQ(statistics.size(), 3u) << "mode " << mode;
     for (int label : labels)
       EXPECT_TRUE(label >= 1 && label <= 3) << "mode " << mode;
   }

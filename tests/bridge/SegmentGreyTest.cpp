@@ -20,14 +20,16 @@
 #include <string>
 #include <vector>
 
+#include "bridge/MarkerLabels.h"
 #include "bridge/RegionStatistics.h"
 #include "bridge/SegmentMarkers.h"
-#include "engine/Labels.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
+#include "tests/bridge/RandomMarkers.h"
 
 namespace {
 
+using srgtest::randomMarkers;
 using Ints = std::vector<int>;
 
 constexpr int untouched = 77;
@@ -136,14 +138,6 @@ void expectSame(const Output& got, const Output& want) {
     EXPECT_EQ((Ints{a.minX, a.minY, a.minZ, a.maxX, a.maxY, a.maxZ}),
               (Ints{b.minX, b.minY, b.minZ, b.maxX, b.maxY, b.maxZ}));
   }
-}
-
-Ints randomMarkers(int count, int groups, int density, std::mt19937& random) {
-  std::uniform_int_distribution<int> group(1, groups), seed(0, density - 1);
-  Ints markers(static_cast<std::size_t>(count));
-  for (int& m : markers)
-    m = seed(random) == 0 ? group(random) : 0;
-  return markers;
 }
 
 // Random images and volumes of every depth, with random controls: the

@@ -19,9 +19,11 @@
 #include "bridge/EngineImages.h"
 #include "bridge/JavaSrgSegmenter.h"
 #include "engine/SRG.h"
+#include "tests/bridge/RandomMarkers.h"
 
 namespace {
 
+using srgtest::randomMarkers;
 using Bytes = std::vector<unsigned char>;
 using Ints = std::vector<int>;
 
@@ -36,14 +38,6 @@ Bytes randomImage(int pixelCount, std::mt19937& random) {
 }
 
 // About one pixel in `density` a seed, of a group from 1 to `groups`.
-Ints randomMarkers(int pixelCount, int groups, int density, std::mt19937& random) {
-  std::uniform_int_distribution<int> group(1, groups), seed(0, density - 1);
-  Ints markers(static_cast<std::size_t>(pixelCount));
-  for (int& m : markers)
-    m = seed(random) == 0 ? group(random) : 0;
-  return markers;
-}
-
 Bytes greyImage(const Bytes& values) {
   Bytes image;
   for (unsigned char v : values)

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/ExtendedFloat.h"
-#include "img/DoubleBits.h"
+#include "support/DoubleBits.h"
 
 // ExtendedFloat against the x87 unit, operation by operation and bit for bit,
 // for the randomised test and the fuzz target. The operands cover every kind
@@ -32,8 +32,8 @@ inline ExtendedFloat canonical(std::uint16_t top, std::uint64_t significand) {
   return ExtendedFloat::fromBits(top, significand);
 }
 
-using img::detail::bitsOf;
-using img::detail::fromBits;
+using support::bitsOf;
+using support::fromBits;
 
 inline std::uint32_t bitsOf(float f) {
   std::uint32_t b;

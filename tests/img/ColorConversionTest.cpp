@@ -14,6 +14,7 @@
 
 #include "img/ByteRounding.h"
 #include "img/RoundedPowers.h"
+#include "support/DoubleBits.h"
 
 namespace {
 
@@ -37,11 +38,7 @@ bool sameBits(const luv& a, const luv& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-std::uint64_t bitsOf(double d) {
-  std::uint64_t b;
-  std::memcpy(&b, &d, sizeof b);
-  return b;
-}
+using support::bitsOf;
 
 // FNV-1a over a buffer's bytes.
 std::uint64_t digestOf(const void* data, std::size_t size) {

@@ -88,14 +88,19 @@ consume_pkg_config "$cxx" "$prefix" "$work/pkg-config-consumer"
 consume_pkg_config "$clangxx" "$prefix" "$work/pkg-config-consumer-clang"
 
 echo "== Java with only the installed jar, no library path"
-"$javac" --release 11 -Xlint:all -Werror -d "$work/java" \
+"$javac" --release 11 -encoding UTF-8 -Xlint:all -Werror -d "$work/java" \
   -cp "$prefix/share/java/srgsegmenter.jar" "$here/java/InstalledJarCheck.java"
 "$java" -Xcheck:jni -cp "$prefix/share/java/srgsegmenter.jar:$work/java" InstalledJarCheck
 
-echo "== the static library, built with the Java side off and no JDK to be found"
+echo "== the static library, built with the Java side off and no JDK or GoogleTest to be found"
 cmake -S "$source_dir" -B "$work/static" -G Ninja -DCMAKE_CXX_COMPILER="$clangxx" \
-  -DBUILD_SHARED_LIBS=OFF -DSRG_JAVA=OFF -DSRG_TESTS=OFF --no-warn-unused-cli \
-  -DCMAKE_DISABLE_FIND_PACKAGE_JNI=ON -DCMAKE_DISABLE_FIND_PACKAGE_Java=ON >/dev/null
+  -DBUILD_SHARED_LIBS=OFF -DSRG_JAVA=OFF --no-warn-unused-cli \
+  -DCMAKE_DISABLE_FIND_PACKAGE_JNI=ON -DCMAKE_DISABLE_FIND_PACKAGE_Java=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$work/static.log"
+grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$work/static/CMakeCache.txt" ||
+  fail "a build of its own without a build type is not Release"
+grep -qF "GoogleTest not found: SRG_TESTS is OFF" "$work/static.log" ||
+  fail "a build of its own without GoogleTest does not say that it leaves the tests out"
 cmake --build "$work/static" --parallel 4 >/dev/null
 cmake --install "$work/static" --prefix "$static_prefix" >/dev/null
 [[ -f "$static_prefix/lib/libsrgsegmenter.a" ]] || fail "no libsrgsegmenter.a installed"

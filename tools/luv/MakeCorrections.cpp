@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "PlatformConversions.h"
-#include "img/DoubleBits.h"
 #include "img/RoundedPowers.h"
+#include "support/DoubleBits.h"
 
 namespace {
 
-using img::detail::bitsOf;
 using img::detail::PowerParts;
+using support::bitsOf;
 
 // powOneThirdParts is good to 2^-95 relative, below 2^-42 of a gap.
 constexpr double kCertain = 0x1p-40;
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   while (width <= widest)
     width *= 2;
   for (const std::uint64_t listed : farther) {
-    const double Y = img::detail::fromBits(listed);
+    const double Y = support::fromBits(listed);
     if (!img::detail::nearMidpoint(img::detail::powOneThirdParts(Y), width) ||
         !img::detail::nearMidpoint(img::detail::roughPowOneThirdParts(Y),
                                    width + img::detail::roughError)) {

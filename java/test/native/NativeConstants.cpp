@@ -9,6 +9,9 @@
 #include <cstring>
 
 #include "bridge/JavaSrgSegmenter.h"
+#include "bridge/MarkerLabels.h"
+#include "bridge/SizeLimits.h"
+#include "engine/Controls.h"
 
 namespace {
 
@@ -23,6 +26,9 @@ constexpr Constant constants[] = {
     {"grayMode", grayMode},
     {"markerLabels::unreached", srg::markerLabels::unreached},
     {"markerLabels::boundary", srg::markerLabels::boundary},
+    {"minImageSide", minImageSide},
+    {"maxPackedImageBytes", maxPackedImageBytes},
+    {"srg::maxGridElements", srg::maxGridElements},
 };
 
 }  // namespace

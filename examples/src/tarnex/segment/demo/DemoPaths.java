@@ -5,6 +5,8 @@ package tarnex.segment.demo;
 
 import java.io.File;
 import java.io.IOException;
+import java.nio.file.AccessDeniedException;
+import java.nio.file.FileSystemException;
 import java.nio.file.Files;
 import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
@@ -14,7 +16,9 @@ import java.nio.file.Paths;
 final class DemoPaths {
   private DemoPaths() {}
 
-  /** A picture to read: it must be an existing, readable file. */
+  private static final String NOT_A_FILE = ": not a regular file (a device, pipe or socket)";
+
+  /** A picture to read: it must be an existing regular file that this user may open. */
   static File input(String role, String path) throws DemoError {
     File file = new File(path);
     String name = role + " " + path;
@@ -24,17 +28,28 @@ final class DemoPaths {
     if (!file.exists()) {
       throw new DemoError(name + ": no such file");
     }
-    if (!file.isFile() || !file.canRead()) {
-      throw new DemoError(name + ": cannot be read");
+    if (!file.isFile()) {
+      throw new DemoError(name + NOT_A_FILE);
     }
-    return file;
+    try {
+      Files.newByteChannel(file.toPath()).close();
+      return file;
+    } catch (AccessDeniedException e) {
+      throw new DemoError(name + ": cannot be read (permission denied)");
+    } catch (FileSystemException e) {
+      throw new DemoError(name + ": cannot be read ("
+          + (e.getReason() != null ? e.getReason() : e.getMessage()) + ")");
+    } catch (IOException e) {
+      throw new DemoError(name + ": cannot be read (" + e.getMessage() + ")");
+    }
   }
 
   /**
    * The file that the result will replace: the real file behind {@code path}, links followed, or,
    * when there is none yet, its name in the real folder. It must not be a directory, read-only, in
-   * a folder that is missing or cannot be written (the result is renamed into it), or the same file
-   * as one of the inputs, however either is named.
+   * a folder that is missing or cannot be written (the result is renamed into it), something other
+   * than a regular file (a device or a named pipe, which the rename would replace), or the same
+   * file as one of the inputs, however either is named.
    */
   static Path output(String path, File... inputs) throws DemoError {
     String name = "OUTPUT " + path;
@@ -48,6 +63,9 @@ final class DemoPaths {
       throw new DemoError(name + ": is a directory");
     }
     Path target = realFile(named, name);
+    if (Files.exists(target) && !Files.isRegularFile(target)) {
+      throw new DemoError(name + NOT_A_FILE + "; name a file to write");
+    }
     for (File input : inputs) {
       if (isSameFile(target, input.toPath(), name)) {
         throw new DemoError(name + ": is also an input (" + input + "); choose another name");

@@ -28,9 +28,9 @@ final class MemoryNeed {
 
   /**
    * Memory outside the heap per pixel besides the engine's image: the segmenter's copies of the
-   * arrays and its run's state.
+   * arrays (the labels written over the markers' copy) and its run's state.
    */
-  private static final long NATIVE_PER_PIXEL = 24;
+  private static final long NATIVE_PER_PIXEL = 16;
 
   private static final double GB = 1e9;
   private static final double GIB = 1L << 30;

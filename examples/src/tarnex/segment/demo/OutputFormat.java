@@ -9,6 +9,7 @@ import java.io.IOException;
 import java.nio.file.Path;
 import java.util.Iterator;
 import java.util.Locale;
+import java.util.Set;
 import javax.imageio.ImageIO;
 import javax.imageio.ImageTypeSpecifier;
 import javax.imageio.ImageWriter;
@@ -16,12 +17,16 @@ import javax.imageio.stream.FileImageOutputStream;
 import javax.imageio.stream.ImageOutputStream;
 
 /**
- * The picture format that the output's suffix names, checked before any work to have a writer
- * that can encode the kind of picture the demo writes.
+ * The picture format that the output's suffix names, one of those the usage lists, checked before
+ * any work to have a writer that can encode the kind of picture the demo writes.
  */
 final class OutputFormat {
+  /** The suffixes the usage lists; Java's other writers (such as .wbmp) are not offered. */
+  private static final Set<String> SUFFIXES =
+      Set.of("png", "jpg", "jpeg", "bmp", "gif", "tif", "tiff");
+
   private static final String CHOOSE =
-      "end the name in .png, .jpg, .bmp or .gif to choose the picture format";
+      "end the name in .png, .jpg, .bmp, .gif or .tif to choose the picture format";
 
   private final String suffix;
 
@@ -34,13 +39,13 @@ final class OutputFormat {
     String name = new File(path).getName();
     int dot = name.lastIndexOf('.');
     String suffix = dot < 0 ? "" : name.substring(dot + 1).toLowerCase(Locale.ROOT);
-    if (suffix.isEmpty() || !ImageIO.getImageWritersBySuffix(suffix).hasNext()) {
+    if (!SUFFIXES.contains(suffix)) {
       throw new DemoError("OUTPUT " + path + ": " + CHOOSE);
     }
     ImageWriter writer = writerFor(suffix, type);
     if (writer == null) {
-      throw new DemoError("OUTPUT " + path + ": the ." + suffix
-          + " format cannot hold a colour picture; " + CHOOSE);
+      throw new DemoError("OUTPUT " + path + ": this Java has no writer of colour pictures as ."
+          + suffix + "; " + CHOOSE);
     }
     writer.dispose();
     return new OutputFormat(suffix);

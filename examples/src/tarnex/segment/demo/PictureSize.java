@@ -28,7 +28,8 @@ final class PictureSize {
     try (ImageInputStream stream = ImageIO.createImageInputStream(file)) {
       Iterator<ImageReader> readers = ImageIO.getImageReaders(stream);
       if (!readers.hasNext()) {
-        throw new DemoError(name + ": not a picture format Java reads (PNG, JPEG, GIF or BMP)");
+        throw new DemoError(
+            name + ": not a picture format Java reads (PNG, JPEG, GIF, BMP or TIFF)");
       }
       ImageReader reader = readers.next();
       try {
@@ -38,7 +39,7 @@ final class PictureSize {
         reader.dispose();
       }
     } catch (IOException e) {
-      throw new DemoError(name + ": cannot be read (" + e.getMessage() + ")");
+      throw new DemoError(name + ": cannot be read (" + SegmentationDemo.innermostMessage(e) + ")");
     }
   }
 

@@ -8,16 +8,18 @@ import java.util.Locale;
 import tarnex.segment.algorithm.ProgressListener;
 
 /**
- * Shows "segmenting: 42 %" on the terminal, updated in place, once a run has lasted half a second,
- * so that short runs print nothing. Never cancels.
+ * One status line on the terminal, rewritten in place: what the demo is doing ("reading IMAGE
+ * photo.jpg ..."), shown at once, so that a large picture's decoding is not a silent wait, and
+ * "segmenting: 42 %" once a run has lasted half a second, so that short runs show no percentages.
+ * Never cancels.
  */
 final class ProgressLine implements ProgressListener {
   private static final long DELAY_NANOS = 500_000_000L;
-  private static final String FORMAT = "\rsegmenting: %3d %%";
 
   private final PrintStream terminal;
-  private final long start = System.nanoTime();
+  private long runStart;
   private int shownPercent = -1;
+  private int shownLength;
 
   private ProgressLine(PrintStream terminal) {
     this.terminal = terminal;
@@ -28,12 +30,22 @@ final class ProgressLine implements ProgressListener {
     return System.console() == null ? null : new ProgressLine(System.err);
   }
 
+  /** Shows what the demo is doing now, in place of what the line showed. */
+  void stage(String text) {
+    show(text + " ...");
+  }
+
+  /** A segmentation run starts: its percentages show once it has lasted half a second. */
+  void runStarts() {
+    runStart = System.nanoTime();
+    shownPercent = -1;
+  }
+
   @Override
   public boolean progress(double fraction) {
     int percent = (int) (100 * fraction);
-    if (percent != shownPercent && System.nanoTime() - start >= DELAY_NANOS) {
-      terminal.printf(Locale.ROOT, FORMAT, percent);
-      terminal.flush();
+    if (percent != shownPercent && System.nanoTime() - runStart >= DELAY_NANOS) {
+      show(String.format(Locale.ROOT, "segmenting: %3d %%", percent));
       shownPercent = percent;
     }
     return true;
@@ -41,11 +53,15 @@ final class ProgressLine implements ProgressListener {
 
   /** Clears the line if anything was shown. */
   void end() {
-    if (shownPercent >= 0) {
-      int length = String.format(Locale.ROOT, FORMAT, 100).length();
-      terminal.print("\r"
-          + " ".repeat(length) + "\r");
-      terminal.flush();
+    if (shownLength > 0) {
+      show("");
     }
+  }
+
+  private void show(String text) {
+    int spaces = Math.max(0, shownLength - text.length());
+    terminal.print("\r" + text + " ".repeat(spaces) + (text.isEmpty() ? "\r" : ""));
+    terminal.flush();
+    shownLength = text.length();
   }
 }

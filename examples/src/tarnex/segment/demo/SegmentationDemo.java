@@ -4,6 +4,7 @@
 package tarnex.segment.demo;
 
 import java.awt.image.BufferedImage;
+import java.io.EOFException;
 import java.io.File;
 import java.io.IOException;
 import java.io.InputStream;
@@ -15,6 +16,7 @@ import java.util.List;
 import java.util.Locale;
 import javax.imageio.ImageIO;
 import javax.imageio.ImageTypeSpecifier;
+import tarnex.segment.algorithm.GreySamples;
 import tarnex.segment.algorithm.Mode;
 import tarnex.segment.algorithm.Overlay;
 import tarnex.segment.algorithm.RgbPacking;
@@ -48,9 +50,11 @@ public final class SegmentationDemo {
       System.out.print(usage());
       return;
     }
+    Job job = new Job();
     try {
-      run(args);
+      run(args, job);
     } catch (DemoError e) {
+      job.endLine();
       System.err.println("error: " + e.getMessage());
       System.exit(1);
     }
@@ -71,6 +75,22 @@ public final class SegmentationDemo {
     String seedsPath;
     /** The built-in volume instead of a picture. */
     boolean volume;
+    /** The status line on a terminal, otherwise null. */
+    final ProgressLine line = ProgressLine.onTerminal();
+
+    /** Shows on the terminal what the demo is doing now. */
+    void stage(String text) {
+      if (line != null) {
+        line.stage(text);
+      }
+    }
+
+    /** Clears the status line before the results are printed. */
+    void endLine() {
+      if (line != null) {
+        line.end();
+      }
+    }
   }
 
   /** True when any argument is -h or --help, wherever it stands. */
@@ -92,8 +112,7 @@ public final class SegmentationDemo {
     }
   }
 
-  private static void run(String[] args) throws DemoError {
-    Job job = new Job();
+  private static void run(String[] args, Job job) throws DemoError {
     parseOptions(args, job);
     if (job.volume) {
       if (job.imagePath != null) {
@@ -129,21 +148,27 @@ public final class SegmentationDemo {
     int height = job.picture.getHeight();
     int[] markers = job.seeds.markers();
     boolean sixteenBit = job.picture.getType() == BufferedImage.TYPE_USHORT_GRAY;
-    long start = System.nanoTime();
-    Segmentation labels;
+    Segmenting call;
     if (sixteenBit) {
-      labels = segment(options -> SrgSegmenter.segment(job.picture, markers, options));
+      call = options -> SrgSegmenter.segment(job.picture, markers, options);
     } else {
+      job.stage("converting the picture");
       byte[] image = RgbPacking.pack(job.picture);
-      labels = segment(options
+      call = options
           -> SrgSegmenter.segment(
-              image, markers, width, height, options.withMode(Mode.of(job.mode))));
+              image, markers, width, height, options.withMode(Mode.of(job.mode)));
     }
+    long load = loadLibrary(job);
+    long start = System.nanoTime();
+    Segmentation labels = segment(call, job);
     long elapsed = System.nanoTime() - start;
 
-    write(Overlay.draw(job.picture, labels, job.seeds), job);
+    job.stage("drawing the result");
+    BufferedImage result = Overlay.draw(job.picture, labels, job.seeds);
+    write(result, job);
     System.out.printf("Image:   %d x %d, %s%n", width, height, job.source);
     System.out.println("Seeds:   " + SeedChecks.colourNames(job.seeds));
+    printLoad(load);
     System.out.printf(Locale.ROOT, "Segment: %.1f ms (%s)%n", elapsed / 1e6,
         sixteenBit ? "16-bit grey" : "mode " + modeName(job.mode));
     System.out.println("Output:  " + job.output);
@@ -156,9 +181,11 @@ public final class SegmentationDemo {
     int depth = SampleVolume.DEPTH;
     short[] voxels = SampleVolume.voxels();
     int[] markers = SampleVolume.markers();
+    GreySamples volume = GreySamples.volume(voxels, width, height, depth);
+    long load = loadLibrary(job);
     long start = System.nanoTime();
-    Segmentation labels = segment(
-        options -> SrgSegmenter.segmentGreyVolume(voxels, markers, width, height, depth, options));
+    Segmentation labels =
+        segment(options -> SrgSegmenter.segmentGrey(volume, markers, options), job);
     long elapsed = System.nanoTime() - start;
 
     write(VolumeMontage.draw(
@@ -167,9 +194,10 @@ public final class SegmentationDemo {
     System.out.printf(
         "Volume:  %d x %d x %d, built-in synthetic 16-bit volume%n", width, height, depth);
     System.out.println("Seeds:   3 blobs (tinted) and the background (grey)");
+    printLoad(load);
     System.out.printf(Locale.ROOT, "Segment: %.1f ms (26 neighbours)%n", elapsed / 1e6);
-    System.out.printf(
-        "Output:  %s (%d slices, %d to a row)%n", job.output, depth, VolumeMontage.COLUMNS);
+    System.out.printf("Output:  %s (%d slices, %d to a row, each voxel %d x %d pixels)%n",
+        job.output, depth, VolumeMontage.COLUMNS, VolumeMontage.SCALE, VolumeMontage.SCALE);
   }
 
   /** Takes -o, --volume, IMAGE, SEEDS and MODE into the job. */
@@ -229,9 +257,22 @@ public final class SegmentationDemo {
   }
 
   private static void readUserPictures(Job job) throws DemoError {
+    String imageName = "IMAGE " + job.imagePath;
     String seedsName = "SEEDS " + job.seedsPath;
-    job.picture = read(new File(job.imagePath), "IMAGE " + job.imagePath);
+    job.stage("reading " + imageName);
+    job.picture = read(new File(job.imagePath), imageName);
+    job.stage("reading " + seedsName);
     job.seeds = SeedChecks.read(read(new File(job.seedsPath), seedsName), seedsName);
+  }
+
+  /** Loads the native library before the timed call; returns how long that took. */
+  private static long loadLibrary(Job job) throws DemoError {
+    job.stage("loading the native library");
+    return NativeLoad.nanos();
+  }
+
+  private static void printLoad(long nanos) {
+    System.out.printf(Locale.ROOT, "Library: %.1f ms to find, check and load%n", nanos / 1e6);
   }
 
   /** One segmentation call, given the demo's options. */
@@ -240,18 +281,12 @@ public final class SegmentationDemo {
   }
 
   /** The labels of the pixels or voxels: k for the region of group k. */
-  private static Segmentation segment(Segmenting call) throws DemoError {
-    ProgressLine progress = ProgressLine.onTerminal();
-    SegmentOptions options = SegmentOptions.defaults().withProgressListener(progress);
-    try {
-      return call.run(options);
-    } catch (UnsatisfiedLinkError e) {
-      throw new DemoError(e.getMessage());
-    } finally {
-      if (progress != null) {
-        progress.end();
-      }
+  private static Segmentation segment(Segmenting call, Job job) throws DemoError {
+    job.stage("segmenting");
+    if (job.line != null) {
+      job.line.runStarts();
     }
+    return call.run(SegmentOptions.defaults().withProgressListener(job.line));
   }
 
   private static BufferedImage read(File file, String name) throws DemoError {
@@ -262,27 +297,38 @@ public final class SegmentationDemo {
       throw new DemoError(name + ": cannot be read (" + innermostMessage(e) + ")");
     }
     if (picture == null) {
-      throw new DemoError(name + ": not a picture format Java reads (PNG, JPEG, GIF or BMP)");
+      throw new DemoError(name + ": not a picture format Java reads (PNG, JPEG, GIF, BMP or TIFF)");
     }
     return picture;
   }
 
   /** Writes the result all at once: a failure leaves the output file as it was. */
   private static void write(BufferedImage picture, Job job) throws DemoError {
+    job.stage("writing OUTPUT " + job.outputPath);
     try {
       SafeOutput.replace(job.output, file -> job.format.write(picture, file));
+      job.endLine();
     } catch (IOException e) {
       throw new DemoError(
           "OUTPUT " + job.outputPath + ": cannot be written (" + innermostMessage(e) + ")");
     }
   }
 
-  /** The message of the root cause, such as "No space left on device" under an encoder's own. */
-  private static String innermostMessage(Throwable e) {
-    while (e.getCause() != null) {
-      e = e.getCause();
+  /**
+   * The message of the innermost cause that has one, such as "No space left on device" under an
+   * encoder's own; a file that ends early says so.
+   */
+  static String innermostMessage(Throwable e) {
+    String message = e.getMessage();
+    for (Throwable cause = e; cause != null; cause = cause.getCause()) {
+      if (cause instanceof EOFException) {
+        return "the file ends too early";
+      }
+      if (cause.getMessage() != null) {
+        message = cause.getMessage();
+      }
     }
-    return e.getMessage();
+    return message != null ? message : e.getClass().getSimpleName();
   }
 
   private static int parseMode(String text) throws DemoError {
@@ -295,11 +341,11 @@ public final class SegmentationDemo {
       case "grey":
         return SrgSegmenter.MODE_GRAY;
       default:
-        try {
+        if (text.equals("0") || text.equals("1") || text.equals("2")) {
           return Integer.parseInt(text);
-        } catch (NumberFormatException e) {
-          throw new DemoError("MODE must be luv, rgb, gray or a number, not '" + text + "'");
         }
+        throw new DemoError(
+            "MODE must be luv, rgb, gray or the number 0, 1 or 2, not '" + text + "'" + SEE_HELP);
     }
   }
 

@@ -4,14 +4,15 @@
 package tarnex.segment.algorithm;
 
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.List;
 import java.util.Objects;
 
 /**
  * What one region of a grey {@link Segmentation} (image or volume) covers: its pixel count, its
  * mean in the engine's value type, and its bounding box with z for volumes. Boundary and unreached
- * pixels belong to no region. The native library's {@code GreyRegionStatistics} gives the same
- * values.
+ * pixels belong to no region. The native library computes them when the run ends: these are the
+ * values of its {@code GreyRegionStatistics}.
  *
  * <p><b>Region statistics</b> for every entry: pixel count, mean (in the engine's value type and
  * as 8-bit RGB where the input was colour), bounding box (with z for volumes). This class gives
@@ -20,12 +21,12 @@ import java.util.Objects;
  * mean as 8-bit RGB.
  *
  * <p>The mean is the engine's running mean of the region at the end of the run, the float that
- * {@link Segmentation#meanValues()} shows on the region's pixels; so the segmentation must have
- * been made with {@link SegmentOptions#withMeanColours(boolean)}.
+ * {@link Segmentation#meanValues()} shows on the region's pixels when mean values are asked for;
+ * the statistics do not need them.
  *
  * <pre>{@code
- * Segmentation cells = SrgSegmenter.segmentGreyVolume(
- *     stack, seeds, width, height, depth, SegmentOptions.defaults().withMeanColours(true));
+ * Segmentation cells = SrgSegmenter.segmentGrey(
+ *     GreySamples.volume(stack, width, height, depth), seeds, SegmentOptions.defaults());
  * for (GreyRegionStatistics cell : GreyRegionStatistics.of(cells)) {
  *   System.out.println(cell);   // label, voxels, mean, bounding box
  * }
@@ -39,70 +40,34 @@ public final class GreyRegionStatistics {
   private final float mean;
   private final int[] box;
 
-  private GreyRegionStatistics(int label, int pixelCount, float mean, int[] box) {
-    this.label = label;
-    this.pixelCount = pixelCount;
-    this.mean = mean;
-    this.box = box;
+  /** Region r of the native library's fields, 9 a region (see segmentGreyNative). */
+  private GreyRegionStatistics(int[] fields, int r) {
+    int at = 9 * r;
+    this.label = fields[at];
+    this.pixelCount = fields[at + 1];
+    this.mean = Float.intBitsToFloat(fields[at + 2]);
+    this.box = Arrays.copyOfRange(fields, at + 3, at + 9);
   }
 
   /**
-   * The statistics of every region that holds a pixel, in label order.
+   * The statistics of every region that holds a pixel, in label order, as the run left them (later
+   * changes to the segmentation's labels do not change them).
    *
-   * @param segmentation the result of a grey entry made with mean values
+   * @param segmentation the result of a grey entry
    * @return one entry per label k &ge; 1 that some pixel has
    * @throws NullPointerException if {@code segmentation} is null
-   * @throws IllegalArgumentException if it has no mean values, or a label is below {@link
-   *     Segmentation#BOUNDARY} or above the pixel count
+   * @throws IllegalArgumentException if it is the result of a colour entry
    */
   public static List<GreyRegionStatistics> of(Segmentation segmentation) {
     Objects.requireNonNull(segmentation, OF + ": segmentation is null");
-    float[] means = segmentation.meanValues();
-    if (means == null) {
-      throw new IllegalArgumentException(
-          OF + ": the segmentation has no mean values; ask for them with withMeanColours(true)");
+    int[] fields = segmentation.greyStatistics();
+    if (fields == null) {
+      throw new IllegalArgumentException(OF + ": the segmentation is not of a grey image or"
+          + " volume; RegionStatistics.of() gives the statistics of a colour one");
     }
-    int width = segmentation.width();
-    int height = segmentation.height();
-    int count = width * height * segmentation.depth();
-    int[] labels = segmentation.labels();
-    int largest = 0;
-    for (int i = 0; i < count; i++) {
-      if (labels[i] < Segmentation.BOUNDARY || labels[i] > count) {
-        throw new IllegalArgumentException(OF + ": label " + labels[i] + " at index " + i
-            + " is neither a region (1 to " + count + ") nor 0 or -1");
-      }
-      largest = Math.max(largest, labels[i]);
-    }
-
-    int[] counts = new int[largest + 1];
-    float[] regionMeans = new float[largest + 1];
-    int[][] boxes = new int[largest + 1][];
-    for (int i = 0; i < count; i++) {
-      int k = labels[i];
-      if (k <= 0) {
-        continue;
-      }
-      int x = i % width;
-      int y = i / width % height;
-      int z = i / width / height;
-      if (counts[k]++ == 0) {
-        boxes[k] = new int[] {x, y, z, x, y, z};
-        regionMeans[k] = means[i];
-      }
-      int[] box = boxes[k];
-      box[0] = Math.min(box[0], x);
-      box[1] = Math.min(box[1], y);
-      box[3] = Math.max(box[3], x);
-      box[4] = Math.max(box[4], y);
-      box[5] = z;
-    }
-
     List<GreyRegionStatistics> regions = new ArrayList<>();
-    for (int k = 1; k <= largest; k++) {
-      if (counts[k] > 0) {
-        regions.add(new GreyRegionStatistics(k, counts[k], regionMeans[k], boxes[k]));
-      }
+    for (int r = 0; r < fields.length / 9; r++) {
+      regions.add(new GreyRegionStatistics(fields, r));
     }
     return regions;
   }

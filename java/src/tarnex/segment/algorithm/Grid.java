@@ -7,10 +7,10 @@ import java.lang.reflect.Array;
 import java.util.Objects;
 
 /**
- * The size of a grey image or volume that an entry point segments, checked before anything
- * grid-sized is allocated, with the messages the native library gives for the same faults: every
- * side at least 1, and at most {@code Integer.MAX_VALUE} elements, the longest Java array and the
- * limit of the engine's indices.
+ * The size of a grey image or volume, checked before anything grid-sized is allocated, with the
+ * messages the native library gives for the same faults: every side at least {@link
+ * ImageSize#MIN_SIDE}, and at most {@link ImageSize#MAX_GRID_ELEMENTS} elements, the longest Java
+ * array and the limit of the engine's indices.
  */
 final class Grid {
   final int width;
@@ -38,24 +38,19 @@ final class Grid {
   }
 
   private static Grid checked(String function, int width, int height, int depth, boolean volume) {
-    requireSide(function, "width", width);
-    requireSide(function, "height", height);
+    ImageSize.requireSide(function, "width", width);
+    ImageSize.requireSide(function, "height", height);
     if (volume) {
-      requireSide(function, "depth", depth);
+      ImageSize.requireSide(function, "depth", depth);
     }
-    long count = (long) width * height * depth;
-    if ((long) width * height > Integer.MAX_VALUE || count > Integer.MAX_VALUE) {
+    // Both factors below 2^31: the product of two is exact in a long, and the third is multiplied
+    // only while it fits.
+    long area = (long) width * height;
+    if (area > ImageSize.MAX_GRID_ELEMENTS || area * depth > ImageSize.MAX_GRID_ELEMENTS) {
       throw new IllegalArgumentException(function + ": a " + describe(width, height, depth, volume)
-          + " has more than " + Integer.MAX_VALUE + (volume ? " voxels" : " pixels"));
+          + " has more than " + ImageSize.MAX_GRID_ELEMENTS + (volume ? " voxels" : " pixels"));
     }
-    return new Grid(width, height, depth, volume, (int) count);
-  }
-
-  private static void requireSide(String function, String side, int length) {
-    if (length < 1) {
-      throw new IllegalArgumentException(
-          function + ": " + side + " must be at least 1, got " + length);
-    }
+    return new Grid(width, height, depth, volume, (int) (area * depth));
   }
 
   private static String describe(int width, int height, int depth, boolean volume) {
@@ -70,45 +65,6 @@ final class Grid {
     if (length < count) {
       throw new IllegalArgumentException(function + ": " + name + " has length " + length + ", a "
           + describe(width, height, depth, volume) + " needs " + count);
-    }
-  }
-
-  /** Refuses a connectivity this grid does not take. */
-  void requireConnectivity(String function, int connectivity) {
-    int c = connectivity;
-    boolean allowed = c == 0 || (volume ? c == 6 || c == 18 || c == 26 : c == 4 || c == 8);
-    if (!allowed) {
-      throw new IllegalArgumentException(function + ": connectivity " + c
-          + (volume ? " is not one of 6, 18 and 26 (or 0) for a volume"
-                    : " is not one of 4 and 8 (or 0) for an image"));
-    }
-  }
-
-  /**
-   * Checks the options' controls against this grid (connectivity, mask length) and, if {@code
-   * markers} is given, every marker's value and place (0 to {@code count}, not outside the mask),
-   * with the native library's messages.
-   */
-  void requireControls(String function, SegmentOptions options, int[] markers) {
-    requireConnectivity(function, options.connectivity());
-    byte[] mask = options.mask();
-    if (mask != null) {
-      requireArray(function, "mask", mask);
-    }
-    if (markers == null) {
-      return;
-    }
-    for (int i = 0; i < count; i++) {
-      int m = markers[i];
-      if (m < 0 || m > count) {
-        String what = function + ": marker " + m + " at index " + i;
-        throw new IllegalArgumentException(
-            m < 0 ? what + " is negative" : what + " exceeds the pixel count " + count);
-      }
-      if (m != 0 && mask != null && mask[i] == 0) {
-        throw new IllegalArgumentException(
-            function + ": marker " + m + " at index " + i + " lies outside the mask");
-      }
     }
   }
 }

@@ -6,9 +6,19 @@ package tarnex.segment.algorithm;
 /**
  * The size checks of the Java entry points, made before anything image-sized is allocated, with
  * the messages the native library gives for the same faults. Packed RGB takes {@code 3 * width *
- * height} bytes in one Java array, so that count is the limit.
+ * height} bytes in one Java array, so that count is the limit. The numbers are the native
+ * library's (NativeConstantsTest holds them to it).
  */
 final class ImageSize {
+  /** The shortest side of an image or volume. */
+  static final int MIN_SIDE = 1;
+
+  /** The most bytes of a packed RGB image, three a pixel. */
+  static final int MAX_PACKED_BYTES = Integer.MAX_VALUE;
+
+  /** The most pixels or voxels of a grey image or volume: the engine's 32-bit indices. */
+  static final int MAX_GRID_ELEMENTS = Integer.MAX_VALUE;
+
   private ImageSize() {}
 
   /**
@@ -18,18 +28,22 @@ final class ImageSize {
    *     height is below 1 or the packed RGB image would exceed {@code Integer.MAX_VALUE} bytes
    */
   static int pixelCount(String function, int width, int height) {
-    if (width < 1) {
-      throw new IllegalArgumentException(function + ": width must be at least 1, got " + width);
-    }
-    if (height < 1) {
-      throw new IllegalArgumentException(function + ": height must be at least 1, got " + height);
-    }
+    requireSide(function, "width", width);
+    requireSide(function, "height", height);
     long bytes = 3L * width * height;
-    if (bytes > Integer.MAX_VALUE) {
+    if (bytes > MAX_PACKED_BYTES) {
       throw new IllegalArgumentException(function + ": a " + width + " x " + height
-          + " image needs " + bytes + " bytes, more than " + Integer.MAX_VALUE);
+          + " image needs " + bytes + " bytes, more than " + MAX_PACKED_BYTES);
     }
     return width * height;
+  }
+
+  /** Refuses a side shorter than {@link #MIN_SIDE}. */
+  static void requireSide(String function, String side, int length) {
+    if (length < MIN_SIDE) {
+      throw new IllegalArgumentException(
+          function + ": " + side + " must be at least " + MIN_SIDE + ", got " + length);
+    }
   }
 
   /**

@@ -12,8 +12,8 @@ import java.util.Objects;
  * in the segmented image, and its bounding box. Boundary and unreached pixels belong to no region.
  *
  * <p>The mean of each channel is the exact sum of the region's 8-bit values divided by its pixel
- * count, rounded once to a double; the native library's {@code regionStatistics} gives the same
- * values.
+ * count, rounded once to a double. The native library computes them: these are the values of its
+ * {@code regionStatistics}.
  *
  * <pre>{@code
  * for (RegionStatistics region : RegionStatistics.of(result, packedImage)) {
@@ -34,20 +34,23 @@ public final class RegionStatistics {
   private final int maxX;
   private final int maxY;
 
-  private RegionStatistics(int label, int pixelCount, long[] sums, int[] box) {
-    this.label = label;
-    this.pixelCount = pixelCount;
-    this.meanRed = (double) sums[0] / pixelCount;
-    this.meanGreen = (double) sums[1] / pixelCount;
-    this.meanBlue = (double) sums[2] / pixelCount;
-    this.minX = box[0];
-    this.minY = box[1];
-    this.maxX = box[2];
-    this.maxY = box[3];
+  /** Region r of the native library's fields, 9 a region (see regionStatisticsNative). */
+  private RegionStatistics(double[] fields, int r) {
+    int at = 9 * r;
+    this.label = (int) fields[at];
+    this.pixelCount = (int) fields[at + 1];
+    this.meanRed = fields[at + 2];
+    this.meanGreen = fields[at + 3];
+    this.meanBlue = fields[at + 4];
+    this.minX = (int) fields[at + 5];
+    this.minY = (int) fields[at + 6];
+    this.maxX = (int) fields[at + 7];
+    this.maxY = (int) fields[at + 8];
   }
 
   /**
-   * The statistics of every region that holds a pixel, in label order.
+   * The statistics of every region that holds a pixel, in label order, of the segmentation's
+   * labels as they are now.
    *
    * @param segmentation labels from a markers call
    * @param image the packed RGB image that was segmented, at least {@code 3 * width * height}
@@ -56,53 +59,15 @@ public final class RegionStatistics {
    * @throws NullPointerException if an argument is null
    * @throws IllegalArgumentException if {@code image} is too short, or a label is below {@link
    *     Segmentation#BOUNDARY} or above {@code width * height}
+   * @throws OutOfMemoryError if the native library runs out of memory
    */
   public static List<RegionStatistics> of(Segmentation segmentation, byte[] image) {
     Objects.requireNonNull(segmentation, OF + ": segmentation is null");
-    Objects.requireNonNull(image, OF + ": image is null");
-    int width = segmentation.width();
-    int height = segmentation.height();
-    int pixels = width * height;
-    ImageSize.requireLength(OF, "image", image.length, 3 * pixels, width, height);
-    int[] labels = segmentation.labels();
-    int largest = 0;
-    for (int i = 0; i < pixels; i++) {
-      if (labels[i] < Segmentation.BOUNDARY || labels[i] > pixels) {
-        throw new IllegalArgumentException(OF + ": label " + labels[i] + " at index " + i
-            + " is neither a region (1 to " + pixels + ") nor 0 or -1");
-      }
-      largest = Math.max(largest, labels[i]);
-    }
-
-    int[] counts = new int[largest + 1];
-    long[] sums = new long[3 * (largest + 1)];
-    int[] boxes = new int[4 * (largest + 1)];
-    for (int y = 0, i = 0; y < height; y++) {
-      for (int x = 0; x < width; x++, i++) {
-        int k = labels[i];
-        if (k <= 0) {
-          continue;
-        }
-        for (int c = 0; c < 3; c++) {
-          sums[3 * k + c] += image[3 * i + c] & 0xff;
-        }
-        if (counts[k]++ == 0) {
-          boxes[4 * k] = x;
-          boxes[4 * k + 1] = y;
-        }
-        boxes[4 * k] = Math.min(boxes[4 * k], x);
-        boxes[4 * k + 2] = Math.max(boxes[4 * k + 2], x);
-        boxes[4 * k + 3] = y;
-      }
-    }
-
+    double[] fields = SrgSegmenter.regionStatisticsNative(
+        segmentation.labels(), image, segmentation.width(), segmentation.height());
     List<RegionStatistics> regions = new ArrayList<>();
-    for (int k = 1; k <= largest; k++) {
-      if (counts[k] > 0) {
-        long[] sum = {sums[3 * k], sums[3 * k + 1], sums[3 * k + 2]};
-        int[] box = {boxes[4 * k], boxes[4 * k + 1], boxes[4 * k + 2], boxes[4 * k + 3]};
-        regions.add(new RegionStatistics(k, counts[k], sum, box));
-      }
+    for (int r = 0; r < fields.length / 9; r++) {
+      regions.add(new RegionStatistics(fields, r));
     }
     return regions;
   }

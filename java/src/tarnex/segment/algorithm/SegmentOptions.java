@@ -54,7 +54,8 @@ import java.util.OptionalDouble;
  *     .withConnectivity(6)
  *     .withMask(inside)          // one byte per voxel, 0 outside
  *     .withGrowthLimit(500.0);   // distance to the region's mean, in grey levels
- * Segmentation cells = SrgSegmenter.segmentGreyVolume(stack, seeds, 512, 512, 64, volumeOptions);
+ * Segmentation cells = SrgSegmenter.segmentGrey(
+ *     GreySamples.volume(stack, 512, 512, 64), seeds, volumeOptions);
  * }</pre>
  */
 public final class SegmentOptions {
@@ -197,19 +198,13 @@ public final class SegmentOptions {
   /**
    * A copy with another connectivity: for images 8 (the default) or 4, for volumes 26 (the
    * default), 18 or 6; 0 asks for the default. A call refuses a connectivity that its grid does
-   * not take (4 or 8 for a volume, 6, 18 or 26 for an image) with an {@link
-   * IllegalArgumentException}.
+   * not take (any other number, 4 or 8 for a volume, 6, 18 or 26 for an image) with an {@link
+   * IllegalArgumentException}, before it writes anything.
    *
    * @param connectivity 0, 4, 6, 8, 18 or 26
    * @return the changed copy
-   * @throws IllegalArgumentException for any other number
    */
   public SegmentOptions withConnectivity(int connectivity) {
-    int c = connectivity;
-    if (c != 0 && c != 4 && c != 6 && c != 8 && c != 18 && c != 26) {
-      throw new IllegalArgumentException("withConnectivity(): connectivity " + c
-          + " is none of 4 and 8 (images), 6, 18 and 26 (volumes) and 0 (the default)");
-    }
     SegmentOptions copy = copy();
     copy.connectivity = connectivity;
     return copy;
@@ -256,17 +251,13 @@ public final class SegmentOptions {
    * never-queued, so a later neighbour whose region's mean has moved closer may queue it. Pixels
    * never queued end unreached ({@link Segmentation#UNREACHED}). Distances are those of the mode:
    * the absolute difference for grey values, the sum of squared channel differences (without a
-   * square root) for colours.
+   * square root) for colours. A call refuses a limit that is NaN or below 0 with an {@link
+   * IllegalArgumentException}, before it writes anything.
    *
    * @param limit a number of at least 0 (positive infinity queues everything, as no limit does)
    * @return the changed copy
-   * @throws IllegalArgumentException if {@code limit} is NaN or below 0
    */
   public SegmentOptions withGrowthLimit(double limit) {
-    if (!(limit >= 0)) {
-      throw new IllegalArgumentException(
-          "withGrowthLimit(): the growth limit must be a number of at least 0, got " + limit);
-    }
     SegmentOptions copy = copy();
     copy.limited = true;
     copy.growthLimit = limit;

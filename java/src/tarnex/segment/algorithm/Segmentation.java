@@ -6,8 +6,10 @@ package tarnex.segment.algorithm;
 /**
  * The result of a segmentation with seed markers: one label per pixel or voxel and, if asked for,
  * each pixel's region mean: packed RGB for a colour image, the engine's float mean for a grey image
- * or volume. Arrays are row-major, pixel (x, y) at index {@code y * width + x}, voxel (x, y, z) of
- * a volume at index {@code (z * height + y) * width + x}; an image has depth 1.
+ * or volume; for a grey image or volume also its regions' statistics as the run ended ({@link
+ * GreyRegionStatistics#of(Segmentation)}). Arrays are row-major, pixel (x, y) at index {@code y *
+ * width + x}, voxel (x, y, z) of a volume at index {@code (z * height + y) * width + x}; an image
+ * has depth 1.
  *
  * <p>The accessors return the arrays themselves, not copies; they belong to the caller.
  */
@@ -32,19 +34,21 @@ public final class Segmentation {
   private final int[] labels;
   private final byte[] meanColours;
   private final float[] meanValues;
+  private final int[] greyStatistics;
 
   Segmentation(int width, int height, int[] labels, byte[] meanColours) {
-    this(width, height, 1, labels, meanColours, null);
+    this(width, height, 1, labels, meanColours, null, null);
   }
 
-  Segmentation(
-      int width, int height, int depth, int[] labels, byte[] meanColours, float[] meanValues) {
+  Segmentation(int width, int height, int depth, int[] labels, byte[] meanColours,
+      float[] meanValues, int[] greyStatistics) {
     this.width = width;
     this.height = height;
     this.depth = depth;
     this.labels = labels;
     this.meanColours = meanColours;
     this.meanValues = meanValues;
+    this.greyStatistics = greyStatistics;
   }
 
   /**
@@ -106,5 +110,13 @@ public final class Segmentation {
    */
   public float[] meanValues() {
     return meanValues;
+  }
+
+  /**
+   * For a grey image or volume, the fields of {@link GreyRegionStatistics} as the native library
+   * gave them when the run ended; null for colour images.
+   */
+  int[] greyStatistics() {
+    return greyStatistics;
   }
 }

@@ -8,8 +8,9 @@ import java.util.concurrent.CancellationException;
 
 /**
  * The forms of {@code segment} that allocate their results: every fault is refused under their own
- * name before anything image-sized is allocated, the BufferedImage form checks everything before
- * it packs the image, and a cancellation from a call inside a listener says whose run it ended.
+ * name, the size and the arrays' lengths before anything image-sized is allocated (the
+ * BufferedImage form checks them before it packs the image), and a cancellation from a call inside
+ * a listener says whose run it ended.
  */
 public final class AllocatingFormsTest {
   /** A valid 3 x 2 grey job with seeds of groups 1 and 2. */
@@ -155,7 +156,6 @@ public final class AllocatingFormsTest {
     SegmentOptions options = SegmentOptions.defaults();
     String[][] cases = {
         {"3", "2", "1", "segment(): markers has length 1, a 3 x 2 image needs 6"},
-        {"3", "2", "6", "segment(): marker 7 at index 5 exceeds the pixel count 6"},
         {"20000", "20000", "1",
             "segment(): markers has length 1, a 20000 x 20000 image needs "
                 + "400000000"},
@@ -166,9 +166,6 @@ public final class AllocatingFormsTest {
     for (String[] c : cases) {
       BufferedImage picture = new UnreadablePicture(Integer.parseInt(c[0]), Integer.parseInt(c[1]));
       int[] markers = new int[Integer.parseInt(c[2])];
-      if (markers.length == 6) {
-        markers[5] = 7;
-      }
       Throwable thrown = thrownBy(() -> SrgSegmenter.segment(picture, markers, options));
       Expect.equal(
           c[0] + " x " + c[1] + ": exception", IllegalArgumentException.class, thrown.getClass());

@@ -3,46 +3,47 @@
 
 package tarnex.segment.algorithm;
 
+import java.lang.reflect.Array;
 import java.util.Arrays;
+import java.util.List;
+import java.util.Map;
+import java.util.TreeMap;
+import java.util.function.DoubleFunction;
 
 /**
- * Calls of the grey entries for the tests, in each value depth: the allocating form and both fill
- * forms run on the same arguments, and must agree, so that each fixture checks all three.
+ * Calls of the grey entries for the tests, in each value depth: the allocating form with and
+ * without mean values and both fill forms run on the same arguments, and must agree, so that each
+ * fixture checks all four; and the region statistics, against a scan of the labels and means.
  */
 final class GreyFixtures {
   private GreyFixtures() {}
 
   /** The Java array type of the values. */
   enum Depth {
-    BYTES,
-    SHORTS,
-    FLOATS;
+    BYTES(byte.class, v -> (byte) (int) v),
+    SHORTS(short.class, v -> (short) (int) v),
+    FLOATS(float.class, v -> (float) v);
+
+    private final Class<?> element;
+    private final DoubleFunction<Object> convert;
+
+    Depth(Class<?> element, DoubleFunction<Object> convert) {
+      this.element = element;
+      this.convert = convert;
+    }
 
     /** The values as this depth's array; the caller keeps them within its range. */
     Object array(double[] values) {
-      switch (this) {
-        case BYTES: {
-          byte[] out = new byte[values.length];
-          for (int i = 0; i < values.length; i++) {
-            out[i] = (byte) (int) values[i];
-          }
-          return out;
-        }
-        case SHORTS: {
-          short[] out = new short[values.length];
-          for (int i = 0; i < values.length; i++) {
-            out[i] = (short) (int) values[i];
-          }
-          return out;
-        }
-        default: {
-          float[] out = new float[values.length];
-          for (int i = 0; i < values.length; i++) {
-            out[i] = (float) values[i];
-          }
-          return out;
-        }
+      Object out = Array.newInstance(element, values.length);
+      for (int i = 0; i < values.length; i++) {
+        Array.set(out, i, convert.apply(values[i]));
       }
+      return out;
+    }
+
+    /** The values as samples of this depth in the shape. */
+    GreySamples samples(double[] values, Shape shape) {
+      return shape.samples(array(values));
     }
   }
 
@@ -68,6 +69,23 @@ final class GreyFixtures {
       return width * height * (volume ? depth : 1);
     }
 
+    /** The byte[], short[] or float[] as samples of this shape, through the public factories. */
+    GreySamples samples(Object array) {
+      if (array instanceof short[]) {
+        short[] a = (short[]) array;
+        return volume ? GreySamples.volume(a, width, height, depth)
+                      : GreySamples.image(a, width, height);
+      }
+      if (array instanceof float[]) {
+        float[] a = (float[]) array;
+        return volume ? GreySamples.volume(a, width, height, depth)
+                      : GreySamples.image(a, width, height);
+      }
+      byte[] a = (byte[]) array;
+      return volume ? GreySamples.volume(a, width, height, depth)
+                    : GreySamples.image(a, width, height);
+    }
+
     @Override
     public String toString() {
       return width + " x " + height + (volume ? " x " + depth : "");
@@ -75,94 +93,82 @@ final class GreyFixtures {
   }
 
   /**
-   * Runs the allocating form with mean values, and both fill forms; checks that all three give the
-   * same labels and (where written) means, and returns the allocating form's result.
+   * Runs the allocating form with and without mean values, and both fill forms; checks that all
+   * give the same labels, means (where written) and statistics, and that the statistics are those
+   * of the labels and means; returns the allocating form's result with means.
    */
   static Segmentation run(
       Depth depth, double[] values, int[] markers, Shape shape, SegmentOptions options) {
-    Object image = depth.array(values);
-    SegmentOptions withMeans = options.withMeanColours(true);
-    Segmentation result = allocating(image, markers, shape, withMeans);
-    int n = shape.count();
+    return run(depth + ", " + shape, depth.samples(values, shape), markers, options);
+  }
+
+  /** The same for samples as they stand. */
+  static Segmentation run(String what, GreySamples samples, int[] markers, SegmentOptions options) {
+    Segmentation result = SrgSegmenter.segmentGrey(samples, markers, options.withMeanColours(true));
+    expectStatistics(what, result);
+    Segmentation plain = SrgSegmenter.segmentGrey(samples, markers, options.withMeanColours(false));
+    MarkerFixtures.ints(what + " without means", result.labels(), plain.labels());
+    Expect.equal(what + " mean values not asked for", null, plain.meanValues());
+    Expect.equal(what + " statistics without means", describe(GreyRegionStatistics.of(result)),
+        describe(GreyRegionStatistics.of(plain)));
+    int n = result.labels().length;
     int[] labels = MarkerFixtures.filledInts(n, MarkerFixtures.UNTOUCHED);
-    fill(image, markers, labels, null, shape, options);
-    MarkerFixtures.ints(depth + " fill form, " + shape, result.labels(), labels);
+    SrgSegmenter.segmentGrey(samples, markers, labels, options);
+    MarkerFixtures.ints(what + " fill form", result.labels(), labels);
     int[] labelsToo = MarkerFixtures.filledInts(n, MarkerFixtures.UNTOUCHED);
     float[] means = new float[n];
     Arrays.fill(means, -42f);
-    fill(image, markers, labelsToo, means, shape, options);
-    MarkerFixtures.ints(depth + " fill form with means, " + shape, result.labels(), labelsToo);
-    floats(depth + " means, " + shape, result.meanValues(), means);
+    SrgSegmenter.segmentGrey(samples, markers, labelsToo, means, options);
+    MarkerFixtures.ints(what + " fill form with means", result.labels(), labelsToo);
+    floats(what + " means", result.meanValues(), means);
     return result;
   }
 
-  private static Segmentation allocating(
-      Object image, int[] markers, Shape s, SegmentOptions options) {
-    if (image instanceof byte[]) {
-      return s.volume
-          ? SrgSegmenter.segmentGreyVolume(
-              (byte[]) image, markers, s.width, s.height, s.depth, options)
-          : SrgSegmenter.segmentGrey((byte[]) image, markers, s.width, s.height, options);
+  /**
+   * The statistics of a result with means against a scan of its labels: each region's count and
+   * box, and its mean the bits that every one of its pixels shows in the mean values.
+   */
+  private static void expectStatistics(String what, Segmentation result) {
+    int w = result.width();
+    int h = result.height();
+    int[] labels = result.labels();
+    float[] means = result.meanValues();
+    // Per label: count, mean bits, then min x, y, z and max x, y, z.
+    Map<Integer, int[]> regions = new TreeMap<>();
+    for (int i = 0; i < labels.length; i++) {
+      if (labels[i] < 1) {
+        continue;
+      }
+      int[] xyz = {i % w, i / w % h, i / w / h};
+      int bits = Float.floatToRawIntBits(means[i]);
+      int[] r = regions.computeIfAbsent(
+          labels[i], k -> new int[] {0, bits, xyz[0], xyz[1], xyz[2], xyz[0], xyz[1], xyz[2]});
+      r[0]++;
+      Expect.equal(what + ": one mean on region " + labels[i], r[1], bits);
+      for (int c = 0; c < 3; c++) {
+        r[2 + c] = Math.min(r[2 + c], xyz[c]);
+        r[5 + c] = Math.max(r[5 + c], xyz[c]);
+      }
     }
-    if (image instanceof short[]) {
-      return s.volume
-          ? SrgSegmenter.segmentGreyVolume(
-              (short[]) image, markers, s.width, s.height, s.depth, options)
-          : SrgSegmenter.segmentGrey((short[]) image, markers, s.width, s.height, options);
-    }
-    return s.volume
-        ? SrgSegmenter.segmentGreyVolume(
-            (float[]) image, markers, s.width, s.height, s.depth, options)
-        : SrgSegmenter.segmentGrey((float[]) image, markers, s.width, s.height, options);
+    StringBuilder expected = new StringBuilder();
+    regions.forEach((k, r) -> {
+      expected.append(k).append(' ').append(r[0]).append(' ').append(r[1]).append(' ');
+      expected.append(Arrays.toString(Arrays.copyOfRange(r, 2, 8))).append('\n');
+    });
+    Expect.equal(
+        what + " statistics", expected.toString(), describe(GreyRegionStatistics.of(result)));
   }
 
-  /** A fill form; {@code means} null for the one without means. */
-  static void fill(
-      Object image, int[] markers, int[] labels, float[] means, Shape s, SegmentOptions options) {
-    int w = s.width;
-    int h = s.height;
-    int d = s.depth;
-    boolean volume = s.volume;
-    if (image instanceof byte[]) {
-      byte[] v = (byte[]) image;
-      if (means == null) {
-        if (volume) {
-          SrgSegmenter.segmentGreyVolume(v, markers, labels, w, h, d, options);
-        } else {
-          SrgSegmenter.segmentGrey(v, markers, labels, w, h, options);
-        }
-      } else if (volume) {
-        SrgSegmenter.segmentGreyVolume(v, markers, labels, means, w, h, d, options);
-      } else {
-        SrgSegmenter.segmentGrey(v, markers, labels, means, w, h, options);
-      }
-    } else if (image instanceof short[]) {
-      short[] v = (short[]) image;
-      if (means == null) {
-        if (volume) {
-          SrgSegmenter.segmentGreyVolume(v, markers, labels, w, h, d, options);
-        } else {
-          SrgSegmenter.segmentGrey(v, markers, labels, w, h, options);
-        }
-      } else if (volume) {
-        SrgSegmenter.segmentGreyVolume(v, markers, labels, means, w, h, d, options);
-      } else {
-        SrgSegmenter.segmentGrey(v, markers, labels, means, w, h, options);
-      }
-    } else {
-      float[] v = (float[]) image;
-      if (means == null) {
-        if (volume) {
-          SrgSegmenter.segmentGreyVolume(v, markers, labels, w, h, d, options);
-        } else {
-          SrgSegmenter.segmentGrey(v, markers, labels, w, h, options);
-        }
-      } else if (volume) {
-        SrgSegmenter.segmentGreyVolume(v, markers, labels, means, w, h, d, options);
-      } else {
-        SrgSegmenter.segmentGrey(v, markers, labels, means, w, h, options);
-      }
+  /** The statistics in the scan's terms, the mean by its bits. */
+  private static String describe(List<GreyRegionStatistics> regions) {
+    StringBuilder out = new StringBuilder();
+    for (GreyRegionStatistics r : regions) {
+      int[] box = {r.minX(), r.minY(), r.minZ(), r.maxX(), r.maxY(), r.maxZ()};
+      out.append(r.label()).append(' ').append(r.pixelCount()).append(' ');
+      out.append(Float.floatToRawIntBits(r.mean())).append(' ');
+      out.append(Arrays.toString(box)).append('\n');
     }
+    return out.toString();
   }
 
   /** Float arrays compared by their bit patterns, so NaN equals NaN and -0 differs from 0. */

@@ -34,6 +34,7 @@ public final class GreyRejectionTest {
     Shape shape = new Shape(3, 3, 0);
     SegmentOptions options = SegmentOptions.defaults();
     boolean allocating;
+    boolean madeSamples = true; // false: the samples themselves are refused, with this message
     Class<? extends Throwable> expected = IllegalArgumentException.class;
 
     BadCall(String name, String message) {
@@ -55,12 +56,18 @@ public final class GreyRejectionTest {
       return this;
     }
 
-    Object image() {
+    /** A fault of the samples' own, found when they are made. */
+    BadCall ofSamples() {
+      madeSamples = false;
+      return this;
+    }
+
+    GreySamples samples() {
       if (imageNull) {
         return null;
       }
       int n = imageLength >= 0 ? imageLength : shape.volume ? 27 : 9;
-      return depth.array(new double[n]);
+      return shape.samples(depth.array(new double[n]));
     }
   }
 
@@ -80,17 +87,20 @@ public final class GreyRejectionTest {
     tests.run("bad options", GreyRejectionTest::badOptions);
     tests.run("markers entry: bad controls", GreyRejectionTest::markersEntryControls);
     tests.run("grey BufferedImage of another type", GreyRejectionTest::colourBufferedImage);
-    tests.run("statistics without mean values", GreyRejectionTest::statisticsWithoutMeans);
+    tests.run("grey statistics of a colour result", GreyRejectionTest::statisticsOfColour);
+    tests.run(
+        "the native method refuses what Java never passes", GreyRejectionTest::nativeMethodRefuses);
     tests.finish();
   }
 
   private static List<BadCall> badCalls(Depth depth) {
     String g = "segmentGrey(): ";
-    String v = "segmentGreyVolume(): ";
+    String i = "GreySamples.image(): ";
+    String v = "GreySamples.volume(): ";
     List<BadCall> calls = new ArrayList<>();
     BadCall c;
 
-    c = new BadCall("null image", g + "image is null").npe();
+    c = new BadCall("null samples", g + "samples is null").npe();
     c.imageNull = true;
     calls.add(c);
     c = new BadCall("null markers", g + "markers is null").npe();
@@ -102,63 +112,68 @@ public final class GreyRejectionTest {
     c = new BadCall("null options", g + "options is null").npe();
     c.options = null;
     calls.add(c);
-    c = new BadCall("null volume markers", v + "markers is null").volume().npe();
+    c = new BadCall("null volume markers", g + "markers is null").volume().npe();
     c.markers = null;
     calls.add(c);
 
-    c = new BadCall("width 0", g + "width must be at least 1, got 0");
+    c = new BadCall("width 0", i + "width must be at least 1, got 0").ofSamples();
     c.shape = new Shape(0, 3, 0);
     calls.add(c);
-    c = new BadCall("height -1", g + "height must be at least 1, got -1");
+    c = new BadCall("height -1", i + "height must be at least 1, got -1").ofSamples();
     c.shape = new Shape(3, -1, 0);
     calls.add(c);
-    c = new BadCall("depth 0", v + "depth must be at least 1, got 0").volume();
+    c = new BadCall("depth 0", v + "depth must be at least 1, got 0").volume().ofSamples();
     c.shape = new Shape(3, 3, 0, true);
     calls.add(c);
-    c = new BadCall("image beyond 2^31 - 1 pixels",
-        g + "a 65536 x 32768 image has more than 2147483647 pixels");
+    c = new BadCall(
+        "image beyond 2^31 - 1 pixels", i + "a 65536 x 32768 image has more than 2147483647 pixels")
+            .ofSamples();
     c.shape = new Shape(65536, 32768, 0);
     calls.add(c);
     c = new BadCall("volume beyond 2^31 - 1 voxels",
         v + "a 2048 x 1024 x 1024 volume has more than 2147483647 voxels")
-            .volume();
+            .volume()
+            .ofSamples();
     c.shape = new Shape(2048, 1024, 1024);
     calls.add(c);
     c = new BadCall("volume whose w * h alone overflows",
         v + "a 65536 x 65536 x 1 volume has more than 2147483647 voxels")
-            .volume();
+            .volume()
+            .ofSamples();
     c.shape = new Shape(65536, 65536, 1);
     calls.add(c);
-    // 1024^3 voxels fit: the call goes on to the array lengths, before allocating anything.
+    // 1024^3 voxels fit: the samples are refused only for their length.
+    c = new BadCall(
+        "1024^3 fits", v + "samples has length 27, a 1024 x 1024 x 1024 volume needs 1073741824")
+            .volume()
+            .ofSamples();
+    c.shape = new Shape(1024, 1024, 1024);
+    c.imageLength = 27;
+    calls.add(c);
+    c = new BadCall("short samples", i + "samples has length 8, a 3 x 3 image needs 9").ofSamples();
+    c.imageLength = 8;
+    calls.add(c);
+
     for (boolean allocating : new boolean[] {false, true}) {
-      c = new BadCall("1024^3 fits" + (allocating ? ", allocating" : ""),
-          v + "image has length 27, a 1024 x 1024 x 1024 volume needs 1073741824")
-              .volume();
-      c.shape = new Shape(1024, 1024, 1024);
-      c.imageLength = 27;
+      c = new BadCall("short markers" + (allocating ? ", allocating" : ""),
+          g + "markers has length 8, a 3 x 3 image needs 9");
+      c.markers = new int[8];
       c.allocating = allocating;
       calls.add(c);
     }
-
-    c = new BadCall("short image", g + "image has length 8, a 3 x 3 image needs 9");
-    c.imageLength = 8;
-    calls.add(c);
-    c = new BadCall("short markers", g + "markers has length 8, a 3 x 3 image needs 9");
-    c.markers = new int[8];
-    calls.add(c);
     c = new BadCall("short labels", g + "labels has length 8, a 3 x 3 image needs 9");
     c.labels = filledInts(8, UNTOUCHED);
     calls.add(c);
     c = new BadCall("short means", g + "meanValues has length 8, a 3 x 3 image needs 9");
     c.means = filledMeans(8);
     calls.add(c);
-    c = new BadCall("short volume labels", v + "labels has length 26, a 3 x 3 x 3 volume needs 27")
+    c = new BadCall("short volume labels", g + "labels has length 26, a 3 x 3 x 3 volume needs 27")
             .volume();
     c.labels = filledInts(26, UNTOUCHED);
     calls.add(c);
     for (boolean allocating : new boolean[] {false, true}) {
       c = new BadCall("short mask" + (allocating ? ", allocating" : ""),
-          v + "mask has length 26, a 3 x 3 x 3 volume needs 27")
+          g + "mask has length 26, a 3 x 3 x 3 volume needs 27")
               .volume();
       c.options = c.options.withMask(new byte[26]);
       c.allocating = allocating;
@@ -173,14 +188,13 @@ public final class GreyRejectionTest {
     }
     for (int connectivity : new int[] {4, 8}) {
       c = new BadCall("connectivity " + connectivity + " for a volume",
-          v + "connectivity " + connectivity + " is not one of 6, 18 and 26 (or 0) for a volume")
+          g + "connectivity " + connectivity + " is not one of 6, 18 and 26 (or 0) for a volume")
               .volume();
       c.options = c.options.withConnectivity(connectivity);
       calls.add(c);
     }
 
-    // The fill forms leave the markers to the native library, the allocating ones check them
-    // first; the messages are the same.
+    // The native library checks the markers for every form.
     for (boolean allocating : new boolean[] {false, true}) {
       String form = allocating ? ", allocating" : "";
       c = new BadCall("negative marker" + form, g + "marker -1 at index 4 is negative");
@@ -193,7 +207,7 @@ public final class GreyRejectionTest {
       c.allocating = allocating;
       calls.add(c);
       c = new BadCall(
-          "marker outside the mask" + form, v + "marker 1 at index 0 lies outside the mask")
+          "marker outside the mask" + form, g + "marker 1 at index 0 lies outside the mask")
               .volume();
       byte[] mask = new byte[27];
       Arrays.fill(mask, (byte) 1);
@@ -209,53 +223,48 @@ public final class GreyRejectionTest {
   }
 
   private static void expectRejected(BadCall call) {
-    for (boolean withMeans :
-        call.allocating ? new boolean[] {false} : new boolean[] {false, true}) {
-      int[] labelsBefore = call.labels == null ? null : call.labels.clone();
-      float[] meansBefore = call.means.clone();
-      try {
-        if (call.allocating) {
-          allocate(call);
-        } else {
-          GreyFixtures.fill(call.image(), call.markers, call.labels, withMeans ? call.means : null,
-              call.shape, call.options);
+    if (!call.madeSamples) {
+      expectThrown(call, call::samples);
+    } else {
+      GreySamples samples = call.samples();
+      for (boolean withMeans :
+          call.allocating ? new boolean[] {false} : new boolean[] {false, true}) {
+        int[] labelsBefore = call.labels == null ? null : call.labels.clone();
+        float[] meansBefore = call.means.clone();
+        boolean thrown = expectThrown(call, () -> {
+          if (call.allocating) {
+            SrgSegmenter.segmentGrey(samples, call.markers, call.options);
+          } else if (withMeans) {
+            SrgSegmenter.segmentGrey(samples, call.markers, call.labels, call.means, call.options);
+          } else {
+            SrgSegmenter.segmentGrey(samples, call.markers, call.labels, call.options);
+          }
+        });
+        if (thrown) {
+          MarkerFixtures.ints("labels", labelsBefore, call.labels);
+          GreyFixtures.floats("means", meansBefore, call.means);
+        } else if (withMeans || !call.message.contains("meanValues")) {
+          // Only the form with means sees a bad meanValues array.
+          throw new AssertionError("no exception" + (withMeans ? " with means" : ""));
         }
-      } catch (Throwable thrown) {
-        Expect.equal("exception", call.expected, thrown.getClass());
-        Expect.equal("message", call.message, thrown.getMessage());
-        MarkerFixtures.ints("labels", labelsBefore, call.labels);
-        GreyFixtures.floats("means", meansBefore, call.means);
-        continue;
-      }
-      // Only the form with means sees a bad meanValues array.
-      if (withMeans || !call.message.contains("meanValues")) {
-        throw new AssertionError("no exception" + (withMeans ? " with means" : ""));
       }
     }
     expectValidCallWorks(call.depth);
   }
 
-  private static void allocate(BadCall call) {
-    Object image = call.image();
-    Shape s = call.shape;
-    if (s.volume) {
-      if (image instanceof byte[]) {
-        SrgSegmenter.segmentGreyVolume(
-            (byte[]) image, call.markers, s.width, s.height, s.depth, call.options);
-      } else if (image instanceof short[]) {
-        SrgSegmenter.segmentGreyVolume(
-            (short[]) image, call.markers, s.width, s.height, s.depth, call.options);
-      } else {
-        SrgSegmenter.segmentGreyVolume(
-            (float[]) image, call.markers, s.width, s.height, s.depth, call.options);
-      }
-    } else if (image instanceof byte[]) {
-      SrgSegmenter.segmentGrey((byte[]) image, call.markers, s.width, s.height, call.options);
-    } else if (image instanceof short[]) {
-      SrgSegmenter.segmentGrey((short[]) image, call.markers, s.width, s.height, call.options);
-    } else {
-      SrgSegmenter.segmentGrey((float[]) image, call.markers, s.width, s.height, call.options);
+  /** Whether the call threw; if it did, the exception must be the one the call names. */
+  private static boolean expectThrown(BadCall call, Runnable run) {
+    try {
+      run.run();
+    } catch (Throwable thrown) {
+      Expect.equal("exception", call.expected, thrown.getClass());
+      Expect.equal("message", call.message, thrown.getMessage());
+      return true;
     }
+    if (!call.madeSamples) {
+      throw new AssertionError("samples made");
+    }
+    return false;
   }
 
   private static void expectValidCallWorks(Depth depth) {
@@ -280,22 +289,36 @@ public final class GreyRejectionTest {
     throw new AssertionError(what + ": no exception");
   }
 
-  /** The options refuse what no grid takes, when they are made. */
+  /**
+   * The options take any number; a call refuses what no grid takes, before it writes anything, with
+   * the native library's message.
+   */
   private static void badOptions() {
     SegmentOptions o = SegmentOptions.defaults();
-    for (int c : new int[] {-8, 1, 5, 7, 27}) {
-      expectThrows("connectivity " + c,
-          "withConnectivity(): connectivity " + c
-              + " is none of 4 and 8 (images), 6, 18 and 26 (volumes) and 0 (the default)",
-          () -> o.withConnectivity(c));
-    }
-    for (double limit :
-        new double[] {Double.NaN, -1, -Double.MIN_VALUE, Double.NEGATIVE_INFINITY}) {
-      expectThrows("limit " + limit,
-          "withGrowthLimit(): the growth limit must be a number of at least 0, got " + limit,
-          () -> o.withGrowthLimit(limit));
+    GreySamples samples = GreySamples.image(new byte[] {1, 2, 3, 4}, 2, 2);
+    int[] markers = {1, 0, 0, 2};
+    String g = "segmentGrey(): ";
+    Object[][] cases = {
+        {o.withConnectivity(-8), g + "connectivity -8 is not one of 4 and 8 (or 0) for an image"},
+        {o.withConnectivity(5), g + "connectivity 5 is not one of 4 and 8 (or 0) for an image"},
+        {o.withConnectivity(27), g + "connectivity 27 is not one of 4 and 8 (or 0) for an image"},
+        {o.withGrowthLimit(Double.NaN),
+            g + "the growth limit must be a number of at least 0, got nan"},
+        {o.withGrowthLimit(-1),
+            g + "the growth limit must be a number of at least 0, got -1.000000"},
+        {o.withGrowthLimit(Double.NEGATIVE_INFINITY),
+            g + "the growth limit must be a number of at least 0, got -inf"},
+    };
+    for (Object[] c : cases) {
+      SegmentOptions options = (SegmentOptions) c[0];
+      int[] labels = filledInts(4, UNTOUCHED);
+      expectThrows(options.toString(), (String) c[1],
+          () -> SrgSegmenter.segmentGrey(samples, markers, labels, options));
+      MarkerFixtures.ints("labels", filledInts(4, UNTOUCHED), labels);
     }
     Expect.equal("-0 is a limit", -0.0, o.withGrowthLimit(-0.0).growthLimit().getAsDouble());
+    MarkerFixtures.ints("a limit of -0", new int[] {1, 0, 0, 2},
+        SrgSegmenter.segmentGrey(samples, markers, o.withGrowthLimit(-0.0)).labels());
   }
 
   /** The markers entry refuses the controls it cannot take, writing nothing. */
@@ -326,16 +349,44 @@ public final class GreyRejectionTest {
   private static void colourBufferedImage() {
     BufferedImage image = new BufferedImage(2, 2, BufferedImage.TYPE_INT_RGB);
     expectThrows("TYPE_INT_RGB",
-        "segmentGrey(): a grey image must be of TYPE_USHORT_GRAY or TYPE_BYTE_GRAY, got type 1",
-        () -> SrgSegmenter.segmentGrey(image, new int[4], SegmentOptions.defaults()));
+        "GreySamples.of(): a grey image must be of TYPE_USHORT_GRAY or TYPE_BYTE_GRAY, got type 1",
+        () -> GreySamples.of(image));
   }
 
-  private static void statisticsWithoutMeans() {
-    Segmentation plain = SrgSegmenter.segmentGrey(
-        new byte[] {1, 2, 3, 4}, new int[] {1, 0, 0, 2}, 2, 2, SegmentOptions.defaults());
-    expectThrows("no means",
-        "GreyRegionStatistics.of(): the segmentation has no mean values; ask for them with"
-            + " withMeanColours(true)",
-        () -> GreyRegionStatistics.of(plain));
+  private static void statisticsOfColour() {
+    Segmentation colour = SrgSegmenter.segment(
+        Fixtures.grey(1, 2, 3, 4), new int[] {1, 0, 0, 2}, 2, 2, SegmentOptions.defaults());
+    expectThrows("colour",
+        "GreyRegionStatistics.of(): the segmentation is not of a grey image or"
+            + " volume; RegionStatistics.of() gives the statistics of a colour one",
+        () -> GreyRegionStatistics.of(colour));
+  }
+
+  /**
+   * The native method that the grey entries share, called as reflection could call it, with what
+   * the Java entries never pass: each fault is refused with an exception, no output written.
+   */
+  private static void nativeMethodRefuses() {
+    Object[][] cases = {
+        {"a string", "segmentGrey(): samples is not a byte[], short[] or float[]",
+            IllegalArgumentException.class},
+        {new int[9], "segmentGrey(): samples is not a byte[], short[] or float[]",
+            IllegalArgumentException.class},
+        {new short[8], "segmentGrey(): samples has length 8, a 3 x 3 image needs 9",
+            IllegalArgumentException.class},
+        {null, "segmentGrey(): samples is null", NullPointerException.class},
+    };
+    for (Object[] c : cases) {
+      int[] labels = filledInts(9, UNTOUCHED);
+      try {
+        SrgSegmenter.segmentGreyNative("segmentGrey()", c[0], new int[9], labels, null, 3, 3, 1,
+            false, false, 0, null, false, 0, null, true);
+        throw new AssertionError("no exception for " + c[1]);
+      } catch (RuntimeException thrown) {
+        Expect.equal("exception", c[2], thrown.getClass());
+        Expect.equal("message", c[1], thrown.getMessage());
+      }
+      MarkerFixtures.ints("labels", filledInts(9, UNTOUCHED), labels);
+    }
   }
 }

@@ -235,6 +235,16 @@ public final class GreyResultsTest {
                 SegmentOptions.defaults().withGrowthLimit(Double.POSITIVE_INFINITY))
             .labels();
     MarkerFixtures.ints("NaN key above an infinite limit", new int[] {1, 0, 0}, limited);
+    // Regions of one NaN each, with payloads, signalling ones among them (the engine's mean is
+    // their quiet form): the statistics carry the mean's bits unchanged, payload and sign
+    // (GreyFixtures compares them with the mean values).
+    float[] nans = new float[4];
+    int[] bits = {0x7fa00001, 0xff800001, 0x7fc00123, 0xffc00000};
+    for (int i = 0; i < bits.length; i++) {
+      nans[i] = Float.intBitsToFloat(bits[i]);
+    }
+    GreyFixtures.run("one NaN a region", GreySamples.image(nans, 4, 1), new int[] {1, 2, 3, 4},
+        SegmentOptions.defaults());
   }
 
   /** The markers entry takes the mask wall and the limit as the grey entry does. */
@@ -366,10 +376,11 @@ public final class GreyResultsTest {
     }
     int[] markers = {1, 0, 2, 0, 0, 0};
     SegmentOptions options = SegmentOptions.defaults().withMeanColours(true).withConnectivity(4);
-    Segmentation expected = SrgSegmenter.segmentGrey(samples, markers, 3, 2, options);
+    Segmentation expected =
+        SrgSegmenter.segmentGrey(GreySamples.image(samples, 3, 2), markers, options);
     MarkerFixtures.ints("labels", new int[] {1, 1, 2, 1, 2, 2}, expected.labels());
     for (Segmentation result :
-        new Segmentation[] {SrgSegmenter.segmentGrey(image, markers, options),
+        new Segmentation[] {SrgSegmenter.segmentGrey(GreySamples.of(image), markers, options),
             SrgSegmenter.segment(image, markers, options)}) {
       MarkerFixtures.ints("labels", expected.labels(), result.labels());
       GreyFixtures.floats("means", expected.meanValues(), result.meanValues());
@@ -385,8 +396,9 @@ public final class GreyResultsTest {
     }
     int[] markers = {1, 2, 0, 0};
     SegmentOptions options = SegmentOptions.defaults().withMeanColours(true);
-    Segmentation expected = SrgSegmenter.segmentGrey(samples, markers, 2, 2, options);
-    Segmentation result = SrgSegmenter.segmentGrey(image, markers, options);
+    Segmentation expected =
+        SrgSegmenter.segmentGrey(GreySamples.image(samples, 2, 2), markers, options);
+    Segmentation result = SrgSegmenter.segmentGrey(GreySamples.of(image), markers, options);
     MarkerFixtures.ints("labels", expected.labels(), result.labels());
     GreyFixtures.floats("means", expected.meanValues(), result.meanValues());
     GreyFixtures.floats("means by hand", new float[] {11, 225, 11, 225}, result.meanValues());

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-#ifndef IMG_RESERVEDBLOCK_H
-#define IMG_RESERVEDBLOCK_H
+#ifndef SUPPORT_RESERVEDBLOCK_H
+#define SUPPORT_RESERVEDBLOCK_H
 
 #include <cstddef>
 
-namespace img {
-namespace detail {
+namespace support {
 
 // A block of at most `capacity` bytes that grows as it fills, for buffers
 // whose final size is known only as a bound (the growing loop's queue holds
@@ -19,7 +18,7 @@ namespace detail {
 // the block grows: the block never moves, its contents are never copied, and
 // it holds little more than it uses (steps that double up to 2 MiB, then
 // whole huge pages of 2 MiB, on which the block is aligned and offered
-// transparent huge pages, as img/BlockMemory.h offers its blocks). Elsewhere,
+// transparent huge pages, as support/BlockMemory.h offers its blocks). Elsewhere,
 // and for a capacity below 128 KiB, where a mapping does not pay, the block
 // is allocated from operator new: whole for a small capacity, and doubled
 // by copying otherwise. Contents up to the committed size are always kept;
@@ -59,7 +58,6 @@ class ReservedBlock {
   std::size_t reservedBytes = 0;
 };
 
-}  // namespace detail
-}  // namespace img
+}  // namespace support
 
 #endif

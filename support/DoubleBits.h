@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-#ifndef IMG_DOUBLEBITS_H
-#define IMG_DOUBLEBITS_H
+#ifndef SUPPORT_DOUBLEBITS_H
+#define SUPPORT_DOUBLEBITS_H
 
 #include <cstdint>
 #include <cstring>
 
-namespace img::detail {
+namespace support {
 
 // A double's IEEE 754 bit pattern, and back.
 inline std::uint64_t bitsOf(double d) {
@@ -22,6 +22,6 @@ inline double fromBits(std::uint64_t bits) {
   return d;
 }
 
-}  // namespace img::detail
+}  // namespace support
 
 #endif

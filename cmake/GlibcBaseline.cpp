@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-// Part of the library only where it carries its own C++ runtime on Linux
-// (SRG_STATIC_RUNTIME, see cmake/StaticRuntime.cmake). The static libstdc++
+// Build support, not library code: part of the library only where it
+// carries its own C++ runtime on Linux (SRG_STATIC_RUNTIME, see
+// cmake/StaticRuntime.cmake), as the jar's Linux libraries do. The static libstdc++
 // of a current toolchain refers to C library symbols that glibc added after
 // 2.28: __libc_single_threaded (2.32), the new version of pthread_once
 // (2.34) and arc4random (2.36). The link redirects those references here

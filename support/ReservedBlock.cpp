@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-#include "img/ReservedBlock.h"
+#include "support/ReservedBlock.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "img/BlockMemory.h"
+#include "support/BlockMemory.h"
 
 #if defined(_WIN32)
 #ifndef WIN32_LEAN_AND_MEAN
@@ -20,14 +20,13 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
-#define IMG_RESERVES 1
+#define SUPPORT_RESERVES 1
 #elif defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
-#define IMG_RESERVES 1
+#define SUPPORT_RESERVES 1
 #endif
 
-namespace img {
-namespace detail {
+namespace support {
 
 namespace {
 
@@ -55,7 +54,7 @@ bool commitRange(char* first, std::size_t length) noexcept {
 void releaseRange(char* range, std::size_t) noexcept {
   VirtualFree(range, 0, MEM_RELEASE);
 }
-#elif defined(IMG_RESERVES)
+#elif defined(SUPPORT_RESERVES)
 char* reserveRange(std::size_t length) {
   void* range =
       mmap(nullptr, length, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -75,7 +74,7 @@ void releaseRange(char* range, std::size_t length) noexcept {
 }  // namespace
 
 ReservedBlock::ReservedBlock(std::size_t capacity) : capacity(capacity) {
-#if defined(IMG_RESERVES)
+#if defined(SUPPORT_RESERVES)
   if (isMappedBlock(capacity)) {
     // A huge page more than the capacity needs, so that the block can start
     // on one; the range is given back whole.
@@ -120,7 +119,7 @@ ReservedBlock& ReservedBlock::operator=(ReservedBlock&& other) noexcept {
 }
 
 void ReservedBlock::release() noexcept {
-#if defined(IMG_RESERVES)
+#if defined(SUPPORT_RESERVES)
   if (reserved != nullptr) {
     releaseRange(reserved, reservedBytes);
     return;
@@ -130,10 +129,10 @@ void ReservedBlock::release() noexcept {
 }
 
 void ReservedBlock::commit(std::size_t bytes) {
-  if (bytes > capacity) throw std::length_error("img::ReservedBlock: more than its capacity");
+  if (bytes > capacity) throw std::length_error("support::ReservedBlock: more than its capacity");
   if (bytes <= usable) return;
   const std::size_t doubled = std::max({bytes, 2 * usable, firstStep});
-#if defined(IMG_RESERVES)
+#if defined(SUPPORT_RESERVES)
   if (reserved != nullptr) {
     // Doubling up to a huge page, then whole huge pages, all inside the
     // reserved huge pages.
@@ -154,7 +153,6 @@ void ReservedBlock::commit(std::size_t bytes) {
   usable = next;
 }
 
-}  // namespace detail
-}  // namespace img
+}  // namespace support
 
-#undef IMG_RESERVES
+#undef SUPPORT_RESERVES

@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-#ifndef ENGINE_WIDEPRODUCT_H
-#define ENGINE_WIDEPRODUCT_H
+#ifndef SUPPORT_WIDEPRODUCT_H
+#define SUPPORT_WIDEPRODUCT_H
 
 #include <cstdint>
 
-namespace srg::detail {
+namespace support {
 
-// The 64-bit integer steps that ExtendedFloat's significands need: a full
-// product, a quotient of a 128-bit number, the count of leading zeros. Each
+// Exact integer steps beyond 64 bits: a full product of two 64-bit
+// numbers, a quotient of a 128-bit number, the count of leading zeros, for
+// ExtendedFloat's significands (engine/ExtendedFloat.h) and the exact cubes
+// of img/RoundedPowers.cpp. Each
 // has a plain version for compilers without a 128-bit integer (MSVC), which
 // the tests compare with the compiler's where it has one.
 
@@ -109,6 +111,6 @@ inline Division quotient(Uint128 n, std::uint64_t d) noexcept {
 #endif
 }
 
-}  // namespace srg::detail
+}  // namespace support
 
 #endif

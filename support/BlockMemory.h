@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-#ifndef IMG_BLOCKMEMORY_H
-#define IMG_BLOCKMEMORY_H
+#ifndef SUPPORT_BLOCKMEMORY_H
+#define SUPPORT_BLOCKMEMORY_H
 
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +13,10 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/mman.h>
-#define IMG_BLOCKMEMORY_MAPS 1
+#define SUPPORT_BLOCKMEMORY_MAPS 1
 #endif
 
-namespace img {
-namespace detail {
+namespace support {
 
 // Raw memory for large element blocks. A region grows over an image in no
 // spatial order, so its pixels, labels and queue are read at random; with 4 KiB
@@ -44,7 +43,7 @@ inline std::align_val_t blockAlignment(std::size_t bytes) noexcept {
   return std::align_val_t{bytes >= hugePageBytes ? hugePageBytes : 64};
 }
 
-#if IMG_BLOCKMEMORY_MAPS
+#if SUPPORT_BLOCKMEMORY_MAPS
 
 // A mapping of at least 2 MiB covers whole huge pages, so that its end can be
 // one too; a smaller one is what the system rounds it to, whole pages.
@@ -94,7 +93,7 @@ inline void unmapBlock(void* block, std::size_t bytes) noexcept {
 #endif
 
 inline void* allocateBlock(std::size_t bytes) {
-#if IMG_BLOCKMEMORY_MAPS
+#if SUPPORT_BLOCKMEMORY_MAPS
   if (isMappedBlock(bytes)) return mapBlock(bytes);
 #endif
   return ::operator new(bytes, blockAlignment(bytes));
@@ -102,7 +101,7 @@ inline void* allocateBlock(std::size_t bytes) {
 
 // `bytes` must be the size the block was allocated with.
 inline void freeBlock(void* block, std::size_t bytes) noexcept {
-#if IMG_BLOCKMEMORY_MAPS
+#if SUPPORT_BLOCKMEMORY_MAPS
   if (isMappedBlock(bytes)) {
     unmapBlock(block, bytes);
     return;
@@ -147,9 +146,8 @@ struct BlockAllocator {
 template <typename T>
 using BlockVector = std::vector<T, BlockAllocator<T>>;
 
-}  // namespace detail
-}  // namespace img
+}  // namespace support
 
-#undef IMG_BLOCKMEMORY_MAPS
+#undef SUPPORT_BLOCKMEMORY_MAPS
 
 #endif

@@ -5,7 +5,7 @@
 // 128 KiB (mapped from the system from there on, where it maps), below and
 // at 2 MiB (aligned to 2 MiB from there on), and just beyond.
 
-#include "img/BlockMemory.h"
+#include "support/BlockMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,10 @@
 
 namespace {
 
-using img::detail::allocateBlock;
-using img::detail::freeBlock;
-using img::detail::hugePageBytes;
-using img::detail::mappedBlockBytes;
+using support::allocateBlock;
+using support::freeBlock;
+using support::hugePageBytes;
+using support::mappedBlockBytes;
 
 std::uintptr_t addressOf(const void* block) {
   return reinterpret_cast<std::uintptr_t>(block);
@@ -52,7 +52,7 @@ TEST(BlockMemory, EdgeSizesAreWholeAndAligned) {
 
 // Vectors over the blocks grow across both edges and keep their elements.
 TEST(BlockMemory, VectorsGrowAcrossTheEdges) {
-  img::detail::BlockVector<std::uint32_t> values;
+  support::BlockVector<std::uint32_t> values;
   for (std::uint32_t i = 0; i < (3 * hugePageBytes) / sizeof(std::uint32_t); ++i)
     values.push_back(i);
   bool kept = true;

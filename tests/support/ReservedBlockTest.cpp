@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
-#include "img/ReservedBlock.h"
+#include "support/ReservedBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using img::detail::ReservedBlock;
+using support::ReservedBlock;
 
 // Fills bytes [from, to) with a pattern of their index, and checks it.
 void fill(ReservedBlock& block, std::size_t from, std::size_t to) {

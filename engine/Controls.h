@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
+#ifndef ENGINE_CONTROLS_H
+#define ENGINE_CONTROLS_H
+
+#include <climits>
+
+// The values SRG's controls and runs take (engine/SRG.h tells what they
+// mean): stated here once, for the engine, which refuses anything else, and
+// for every entry point or binding that checks a caller's values before it
+// builds an engine.
+namespace srg {
+
+// The two kinds of run: processImage() and processVolume().
+enum class GridKind { image, volume };
+
+// Connectivity: one of the kind's own values, or 0 for the default of the
+// run's kind.
+inline constexpr int defaultConnectivity = 0;
+inline constexpr int imageConnectivities[] = {4, 8};
+inline constexpr int volumeConnectivities[] = {6, 18, 26};
+inline constexpr int defaultImageConnectivity = 8;
+inline constexpr int defaultVolumeConnectivity = 26;
+
+// Whether a run of `kind` takes `connectivity`.
+constexpr bool isValidConnectivity(GridKind kind, int connectivity) noexcept {
+  if (connectivity == defaultConnectivity) return true;
+  if (kind == GridKind::image) {
+    for (const int allowed : imageConnectivities)
+      if (connectivity == allowed) return true;
+  } else {
+    for (const int allowed : volumeConnectivities)
+      if (connectivity == allowed) return true;
+  }
+  return false;
+}
+
+// Whether SRG::setConnectivity() takes `connectivity`: whether a run of
+// either kind does.
+constexpr bool isKnownConnectivity(int connectivity) noexcept {
+  return isValidConnectivity(GridKind::image, connectivity) ||
+         isValidConnectivity(GridKind::volume, connectivity);
+}
+
+// Whether SRG::setGrowthLimit() takes `limit`: a number of at least 0
+// (+infinity included); NaN and negatives are refused.
+constexpr bool isValidGrowthLimit(double limit) noexcept {
+  return limit >= 0;
+}
+
+// The most pixels or voxels a run takes: the engine indexes them with
+// 32-bit ints (1024^3 fits).
+inline constexpr long long maxGridElements = INT_MAX;
+
+}  // namespace srg
+
+#endif

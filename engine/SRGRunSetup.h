@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
+// SRG<T>'s life and the set-up of its runs: construction and release, the
+// guard against calls from inside a run, and a run's labels, regions and
+// seeds before growing starts (part of engine/SRGDefinitions.h).
+
+#ifndef ENGINE_SRGRUNSETUP_H
+#define ENGINE_SRGRUNSETUP_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Controls.h"
+#include "engine/Labels.h"
+#include "engine/RunState.h"
+#include "engine/SRG.h"
+#include "engine/SRGSeeding.h"
+#include "support/BlockMemory.h"
+
+namespace {
+
+// Marks an engine as running for the lifetime of one processImage() call.
+class InsideRun {
+ public:
+  explicit InsideRun(bool& running) : running(running) { running = true; }
+  ~InsideRun() { running = false; }
+  InsideRun(const InsideRun&) = delete;
+  InsideRun& operator=(const InsideRun&) = delete;
+
+ private:
+  bool& running;
+};
+
+}  // namespace
+
+template <typename T>
+SRG<T>::SRG() : last(std::make_unique<srg::RunState<T>>()) {}
+
+template <typename T>
+SRG<T>::~SRG() {
+  releaseRun();
+}
+
+// A call from the run's own progress callback would read or replace the
+// state the run is building.
+template <typename T>
+void SRG<T>::refuseInsideRun(const char* operation) const {
+  if (running) {
+    throw std::logic_error(std::string(operation) +
+                           ": called from inside the engine's own run (its progress callback); "
+                           "call it after processImage() returns");
+  }
+}
+
+namespace {
+
+// The neighbourhood a run grows over: the one set, or the default of its
+// kind; a 2D run with 4 neighbours grows over one slice with 6.
+int resolvedConnectivity(int set, bool volume) {
+  if (set == srg::defaultConnectivity)
+    return volume ? srg::defaultVolumeConnectivity : srg::defaultImageConnectivity;
+  return set == 4 ? 6 : set;
+}
+
+}  // namespace
+
+// `kept` is the image the run shares until the next one (an empty image for
+// samples of the caller's); the run reads `values`.
+template <typename T>
+void SRG<T>::run(const char* operation, const img::Image<T>& kept, const srg::RunValues& values,
+                 int depth, bool volume, bool boundaries, const ProgressCallback& progress) {
+  checkRun(operation, values, depth, volume);
+  const InsideRun inside(running);
+  releaseRun();
+  srg::RunState<T>& run = *last;
+  try {
+    run.image = kept;
+    run.markBoundaries = boundaries;
+    run.membersRecorded = recordMembers;
+    run.width = values.width;
+    run.height = values.rows;
+    run.depth = depth;
+    run.sliceHeight = values.rows / depth;
+    run.pixelCount = run.width * run.height;
+    run.connectivity = resolvedConnectivity(connectivity, volume);
+    run.growthLimit = growthLimit;
+    initPixels();
+    runAlgorithm(values, progress, initRegions(values));
+  } catch (...) {
+    // A half-grown result would read as a finished one: leave none.
+    releaseRun();
+    run.image = img::Image<T>();
+    run.width = run.height = run.sliceHeight = run.pixelCount = run.regionCount = 0;
+    run.depth = 1;
+    throw;
+  }
+}
+
+template <typename T>
+void SRG<T>::releaseRun() {
+  deinitPixels();
+  deinitRegions();
+  last->rpMap.reset();
+}
+
+// Pixels outside the mask start as `outside`, a label that is neither a
+// region nor unassigned, so growing never queues them.
+template <typename T>
+void SRG<T>::initPixels() {
+  srg::RunState<T>& run = *last;
+  run.labels.allocate(static_cast<std::size_t>(run.pixelCount), seedGroup + 1);
+  if (mask) {
+    const unsigned char* inside = mask->getData();
+    run.labels.visit([&run, inside](auto* label) {
+      using LabelInt = std::remove_pointer_t<decltype(label)>;
+      for (int i = 0; i < run.pixelCount; ++i)
+        if (inside[i] == 0) label[i] = static_cast<LabelInt>(srg::outside);
+    });
+  }
+  if (run.membersRecorded) run.grown.reserve(static_cast<std::size_t>(run.pixelCount));
+}
+
+template <typename T>
+void SRG<T>::deinitPixels() {
+  last->labels.reset();
+  support::BlockVector<std::uint32_t>().swap(last->grown);
+}
+
+// Places the seeds in insertion order (a pixel seeded for several groups
+// keeps the label of the last) and lists them region by region, each
+// region's in insertion order, by a stable counting sort on the group.
+// Returns the number of distinct seeded pixels.
+template <typename T>
+int SRG<T>::initRegions(const srg::RunValues& values) {
+  srg::RunState<T>& run = *last;
+  run.regionCount = seedGroup + 1;
+  run.regions = support::allocateElements<srg::Region<T>>(run.regionCount);
+  std::uninitialized_fill_n(run.regions.get(), run.regionCount, srg::Region<T>());
+  int seeded = 0;
+  srg::visitValues<T>(values, [this, &run, &seeded](const auto* value) {
+    seeded = run.labels.visit([this, &run, value](auto* label) {
+      using LabelInt = std::remove_pointer_t<decltype(label)>;
+      int distinct = 0;
+      for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const Seed& seed = seeds[i];
+        const std::uint32_t at = indexOf(seed, sliceOf(i), run.width, run.sliceHeight);
+        distinct += label[at] == srg::unassigned;
+        label[at] = static_cast<LabelInt>(seed.group);
+        srg::Region<T>& region = run.regions[seed.group];
+        region.add(static_cast<T>(value[at]));
+        ++region.seedCount;
+      }
+      return distinct;
+    });
+  });
+  std::vector<std::size_t> next(static_cast<std::size_t>(run.regionCount));
+  for (int r = 1; r < run.regionCount; ++r)
+    next[r] = next[r - 1] + run.regions[r - 1].seedCount;
+  run.seedMembers.resize(seeds.size());
+  for (std::size_t i = 0; i < seeds.size(); ++i) {
+    run.seedMembers[next[seeds[i].group]++] =
+        indexOf(seeds[i], sliceOf(i), run.width, run.sliceHeight);
+  }
+  return seeded;
+}
+
+template <typename T>
+void SRG<T>::deinitRegions() {
+  last->regions.reset();
+  std::vector<std::uint32_t>().swap(last->seedMembers);
+}
+
+#endif
