@@ -19,14 +19,18 @@ import frozen_cases
 import tarnex_srg as srg
 
 CASES = 1000
+MODES = ("nearest", "boundary")
 
 
 def recorded_digests():
     path = pathlib.Path(os.environ["SRG_SOURCE_DIR"]) / "tests/engine/frozen-results.txt"
     digests = {}
     for line in path.read_text().splitlines():
-        if line and not line.startswith("#"):
-            kind, mode, number, digest = line.split()
+        words = line.split()
+        # Only the 2D grey and RGB records of the plateau cases; others
+        # (L*u*v*, records of other runs) are left to the C++ test.
+        if len(words) == 4 and words[0] in ("grey", "rgb") and words[1] in MODES:
+            kind, mode, number, digest = words
             digests[kind, mode == "boundary", int(number)] = digest
     return digests
 
