@@ -4,6 +4,7 @@
 memory layouts, both meanings of connectivity, and every argument's
 refusal naming it."""
 
+import doctest
 import os
 import pathlib
 import re
@@ -254,3 +255,7 @@ def test_region_statistics_grey_volume_and_colour():
 def test_version_is_the_library_version():
     cmake = (pathlib.Path(os.environ["SRG_SOURCE_DIR"]) / "CMakeLists.txt").read_text()
     assert srg.__version__ == re.search(r"project\(tarnex_srg VERSION ([0-9.]+)", cmake).group(1)
+
+
+def test_the_docstring_examples_run():
+    assert doctest.testmod(srg).failed == 0
