@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 #include "img/ByteRounding.h"
 #include "img/RoundedPowers.h"
@@ -176,43 +177,61 @@ TEST(ColorConversion, NotANumberBecomesZero) {
 }
 
 // Every 8-bit colour comes back exactly, and the Image and Array overloads
-// agree bit for bit on the way there and back.
-TEST(ColorConversion, EveryColourRoundTripsExactlyThroughEveryOverload) {
-  constexpr int kSide = 4096;  // 4096 x 4096 = every colour once
-  img::Image<Rgb8> image(kSide, kSide);
-  img::Array<Rgb8> array(kSide * kSide);
+// agree bit for bit on the way there and back. In shards of 32 reds (a
+// 4096 x 512 image, each of its colours once), which ctest runs side by side.
+constexpr unsigned kRedsPerShard = 32;
+constexpr unsigned kShards = 256 / kRedsPerShard;
+
+class EveryColour : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(EveryColour, RoundTripsExactlyThroughEveryOverload) {
+  constexpr int kWidth = 4096;
+  constexpr int kHeight = 512;
+  constexpr unsigned kCount = kWidth * kHeight;
+  static_assert(kCount * kShards == 1u << 24, "the shards together hold every colour once");
+  const unsigned first = GetParam() * kCount;
+  img::Image<Rgb8> image(kWidth, kHeight);
+  img::Array<Rgb8> array(kCount);
   Rgb8* pixels = image.getWritableData();
-  for (unsigned i = 0; i < kSide * kSide; ++i) {
-    pixels[i] = Rgb8{static_cast<unsigned char>(i >> 16), static_cast<unsigned char>(i >> 8),
-                     static_cast<unsigned char>(i)};
+  for (unsigned i = 0; i < kCount; ++i) {
+    const unsigned colour = first + i;
+    pixels[i] = Rgb8{static_cast<unsigned char>(colour >> 16),
+                     static_cast<unsigned char>(colour >> 8), static_cast<unsigned char>(colour)};
   }
-  std::memcpy(array.getWritableData(), pixels, sizeof(Rgb8) * kSide * kSide);
+  std::memcpy(array.getWritableData(), pixels, sizeof(Rgb8) * kCount);
 
   const img::Image<luv> luvImage = img::to_luv(image);
   const img::Array<luv> luvArray = img::to_luv(array);
   const img::Image<luv> luvBytes =
-      img::to_luv(reinterpret_cast<const unsigned char*>(pixels), kSide, kSide);
-  ASSERT_EQ(luvImage.getWidth(), kSide);
-  ASSERT_EQ(luvImage.getHeight(), kSide);
-  ASSERT_EQ(luvArray.getSize(), unsigned(kSide * kSide));
-  ASSERT_EQ(luvBytes.getWidth(), kSide);
-  ASSERT_EQ(luvBytes.getHeight(), kSide);
-  EXPECT_EQ(std::memcmp(luvImage.getData(), luvArray.getData(), sizeof(luv) * kSide * kSide), 0);
-  EXPECT_EQ(std::memcmp(luvImage.getData(), luvBytes.getData(), sizeof(luv) * kSide * kSide), 0);
+      img::to_luv(reinterpret_cast<const unsigned char*>(pixels), kWidth, kHeight);
+  ASSERT_EQ(luvImage.getWidth(), kWidth);
+  ASSERT_EQ(luvImage.getHeight(), kHeight);
+  ASSERT_EQ(luvArray.getSize(), kCount);
+  ASSERT_EQ(luvBytes.getWidth(), kWidth);
+  ASSERT_EQ(luvBytes.getHeight(), kHeight);
+  EXPECT_EQ(std::memcmp(luvImage.getData(), luvArray.getData(), sizeof(luv) * kCount), 0);
+  EXPECT_EQ(std::memcmp(luvImage.getData(), luvBytes.getData(), sizeof(luv) * kCount), 0);
 
   const img::Image<Rgb8> back = img::to_rgb(luvImage);
   const img::Array<Rgb8> backArray = img::to_rgb(luvArray);
-  ASSERT_EQ(back.getWidth(), kSide);
-  ASSERT_EQ(back.getHeight(), kSide);
-  EXPECT_EQ(std::memcmp(back.getData(), backArray.getData(), sizeof(Rgb8) * kSide * kSide), 0);
+  ASSERT_EQ(back.getWidth(), kWidth);
+  ASSERT_EQ(back.getHeight(), kHeight);
+  EXPECT_EQ(std::memcmp(back.getData(), backArray.getData(), sizeof(Rgb8) * kCount), 0);
 
   unsigned mismatches = 0;
-  for (unsigned i = 0; i < kSide * kSide; ++i) {
+  for (unsigned i = 0; i < kCount; ++i) {
     const Rgb8 a = pixels[i], b = back.getData()[i];
     if (a.r != b.r || a.g != b.g || a.b != b.b) ++mismatches;
   }
   EXPECT_EQ(mismatches, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(ColorConversion, EveryColour, ::testing::Range(0u, kShards),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                           const unsigned red = info.param * kRedsPerShard;
+                           return "Reds" + std::to_string(red) + "To" +
+                                  std::to_string(red + kRedsPerShard - 1);
+                         });
 
 // Repeated colours, and colours that compete for the same remembered slot,
 // convert exactly as each does alone.
