@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
+// SPDX-License-Identifier: Apache-2.0
+
+package tarnex.segment.imagej;
+
+import ij.IJ;
+import ij.ImagePlus;
+import ij.gui.PointRoi;
+import ij.process.ByteProcessor;
+import java.awt.event.KeyEvent;
+import java.util.concurrent.CancellationException;
+
+/**
+ * The static API without a display: Esc pressed during a run, and a listener that cancels, end
+ * the run with a CancellationException and no image; an Esc pressed before a run does not cancel
+ * it.
+ */
+public final class PluginApiTest {
+  private PluginApiTest() {}
+
+  public static void main(String[] args) {
+    ImagePlus image = new ImagePlus("ramp", new ByteProcessor(64, 64));
+    image.getProcessor().snapshot();
+    for (int i = 0; i < 64 * 64; i++) {
+      image.getProcessor().set(i, i % 64);
+    }
+    image.setRoi(new PointRoi(new int[] {3, 60}, new int[] {3, 60}, 2));
+    GrowingOptions points = GrowingOptions.defaults().withSeeds(GrowingOptions.SeedSource.POINTS);
+    expectCancelled("Esc during the run", image, points.withProgressListener(fraction -> {
+      IJ.setKeyDown(KeyEvent.VK_ESCAPE);
+      return true;
+    }));
+    expectCancelled(
+        "a listener returning false", image, points.withProgressListener(fraction -> false));
+    IJ.setKeyDown(KeyEvent.VK_ESCAPE);
+    ImagePlus labels = SeededRegionGrowing.segment(image, points);
+    if (labels.getProcessor().get(63, 63) != 2 || labels.getProcessor().get(0, 0) != 1) {
+      fail("an Esc pressed before the run changed its labels");
+    }
+    System.out.println("cancellation ends runs without an image; an old Esc is ignored");
+  }
+
+  private static void expectCancelled(String what, ImagePlus image, GrowingOptions options) {
+    try {
+      ImagePlus labels = SeededRegionGrowing.segment(image, options);
+      fail(what + " did not cancel the run, which gave " + labels.getTitle());
+    } catch (CancellationException expected) {
+      return;
+    }
+  }
+
+  private static void fail(String message) {
+    System.out.println("FAILED: " + message);
+    System.exit(1);
+  }
+}
