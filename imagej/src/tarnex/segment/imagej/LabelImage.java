@@ -5,6 +5,7 @@ package tarnex.segment.imagej;
 
 import ij.ImagePlus;
 import ij.ImageStack;
+import ij.measure.Calibration;
 import ij.process.FloatProcessor;
 import ij.process.ImageProcessor;
 import ij.process.ShortProcessor;
@@ -37,7 +38,11 @@ final class LabelImage {
       stack.addSlice(source.stack.getSliceLabel(z + 1), slice(source, labels[z], largestGroup));
     }
     ImagePlus image = new ImagePlus(source.image.getTitle() + "-labels", stack);
-    image.setCalibration(source.image.getCalibration().copy());
+    // The spatial calibration only: a value calibration (such as signed 16-bit) would show
+    // other numbers than the labels.
+    Calibration calibration = source.image.getCalibration().copy();
+    calibration.disableDensityCalibration();
+    image.setCalibration(calibration);
     image.setLut(LabelColours.lut());
     image.setDisplayRange(0, Math.max(255, largestGroup));
     return image;

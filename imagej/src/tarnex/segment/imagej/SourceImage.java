@@ -33,10 +33,9 @@ final class SourceImage {
           + " Channels) or pick one channel and frame (Image > Duplicate...) first.");
     }
     int type = image.getType();
-    if (type == ImagePlus.COLOR_256 || image.isInvertedLut() && type == ImagePlus.GRAY8) {
-      throw new IllegalArgumentException("\"" + title + "\" is an 8-bit "
-          + (type == ImagePlus.COLOR_256 ? "colour" : "inverted") + " image whose values are not"
-          + " grey levels: convert it to RGB Color or 8-bit grey (Image > Type) first.");
+    if (type == ImagePlus.COLOR_256) {
+      throw new IllegalArgumentException("\"" + title + "\" is an 8-bit colour image whose values"
+          + " are not grey levels: convert it to RGB Color or 8-bit grey (Image > Type) first.");
     }
     this.stack = image.getStack();
     this.width = image.getWidth();

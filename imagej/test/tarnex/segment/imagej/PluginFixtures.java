@@ -47,6 +47,10 @@ final class PluginFixtures {
     Files.createDirectories(dir.resolve("out"));
     save(dir, "blobs16.tif", new ShortProcessor(BLOBS_W, BLOBS_H, f.blobs.clone(), null), 0.5, 0.5,
         1, "mm");
+    ImagePlus signed = new ImagePlus(
+        "blobs-signed.tif", new ShortProcessor(BLOBS_W, BLOBS_H, f.blobs.clone(), null));
+    signed.getCalibration().setSigned16BitCalibration();
+    IJ.saveAsTiff(signed, dir.resolve("blobs-signed.tif").toString());
     save(dir, "markers16.tif", shorts(blobsMarkers(), BLOBS_W, BLOBS_H), 1, 1, 1, "pixel");
     save(dir, "mask8.tif", new ByteProcessor(BLOBS_W, BLOBS_H, scaled(f.mask)), 1, 1, 1, "pixel");
     save(dir, "picture.tif", new ColorProcessor(PICTURE_W, PICTURE_H, f.picture.clone()), 1, 1, 1,

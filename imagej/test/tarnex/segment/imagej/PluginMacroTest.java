@@ -79,6 +79,7 @@ public final class PluginMacroTest {
     compareText("stack_multipoint_volume.txt",
         "title=stack8.tif-labels bits=16 size=0.2 0.2 0.5"
             + " mm slices=12");
+    compareText("blobs_signed.txt", "max=6");
     compareText("wide_65535.txt", "bits=16");
     compareText("wide_65536.txt", "bits=32");
     compareTable(blobsMarkers);
@@ -172,6 +173,7 @@ public final class PluginMacroTest {
     }
     put(cases, "stack_multipoint_volume",
         SrgSegmenter.segmentGrey(volume, counters, defaults.withConnectivity(6)));
+    cases.put("stack_inverted_lut", cases.get("stack_multipoint_volume"));
     put(cases, "stack_volume_default",
         SrgSegmenter.segmentGrey(volume, counters, defaults.withBoundaries(true)));
     int[] sliceLabels = new int[sw * sh * sd];
