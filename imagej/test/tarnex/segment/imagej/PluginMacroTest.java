@@ -16,6 +16,7 @@ import java.util.Map;
 import tarnex.segment.algorithm.GreyRegionStatistics;
 import tarnex.segment.algorithm.GreySamples;
 import tarnex.segment.algorithm.Mode;
+import tarnex.segment.algorithm.RegionStatistics;
 import tarnex.segment.algorithm.SegmentOptions;
 import tarnex.segment.algorithm.Segmentation;
 import tarnex.segment.algorithm.SrgSegmenter;
@@ -30,7 +31,8 @@ public final class PluginMacroTest {
   private final Path dir;
   private final PluginFixtures fixtures;
   private final List<String> failures = new ArrayList<>();
-  private Segmentation blobsMarkers;
+  /** Per case with a table: its header and rows "label,count,box" of the library's statistics. */
+  private final Map<String, List<String>> tables = new LinkedHashMap<>();
 
   private PluginMacroTest(Path dir, PluginFixtures fixtures) {
     this.dir = dir;
@@ -82,7 +84,9 @@ public final class PluginMacroTest {
     compareText("blobs_signed.txt", "max=6");
     compareText("wide_65535.txt", "bits=16");
     compareText("wide_65536.txt", "bits=32");
-    compareTable(blobsMarkers);
+    for (Map.Entry<String, List<String>> table : tables.entrySet()) {
+      compareTable(table.getKey(), table.getValue());
+    }
   }
 
   private static List<String> concat(Iterable<String> first, Iterable<String> then) {
@@ -134,9 +138,13 @@ public final class PluginMacroTest {
     GreySamples blobs =
         GreySamples.image(fixtures.blobs, PluginFixtures.BLOBS_W, PluginFixtures.BLOBS_H);
     SegmentOptions defaults = SegmentOptions.defaults();
-    blobsMarkers = SrgSegmenter.segmentGrey(
+    Segmentation blobsMarkers = SrgSegmenter.segmentGrey(
         blobs, PluginFixtures.blobsMarkers(), defaults.withConnectivity(4).withBoundaries(true));
     cases.put("blobs_markers", blobsMarkers.labels());
+    List<String> blobsTable = table("Label,Pixels,Area (mm^2),Mean,Min X,Min Y,Min Z,Max X,Max Y,"
+        + "Max Z");
+    addGreyRows(blobsTable, blobsMarkers, 0);
+    tables.put("blobs_markers", blobsTable);
     int[][] blobPoints = {{24, 20}, {70, 24}, {30, 60}, {72, 62}, {48, 42}};
     put(cases, "blobs_points_mask",
         SrgSegmenter.segmentGrey(blobs,
@@ -151,9 +159,17 @@ public final class PluginMacroTest {
     byte[] packed = PluginFixtures.packed(fixtures.picture);
     int pw = PluginFixtures.PICTURE_W;
     int ph = PluginFixtures.PICTURE_H;
-    put(cases, "picture_points_rgb",
+    Segmentation picturePoints =
         SrgSegmenter.segment(packed, points(pw, ph, new int[][] {{10, 10}, {50, 30}, {32, 24}}), pw,
-            ph, defaults.withMode(Mode.RGB)));
+            ph, defaults.withMode(Mode.RGB));
+    cases.put("picture_points_rgb", picturePoints.labels());
+    List<String> pictureTable = table("Label,Pixels,Area (pixel^2),Mean R,Mean G,Mean B,Min X,"
+        + "Min Y,Min Z,Max X,Max Y,Max Z");
+    for (RegionStatistics region : RegionStatistics.of(picturePoints, packed)) {
+      pictureTable.add(row(region.label(), region.pixelCount(), region.minX(), region.minY(), 0,
+          region.maxX(), region.maxY(), 0));
+    }
+    tables.put("picture_points_rgb", pictureTable);
     int[] rectangles = new int[pw * ph];
     fillRectangle(rectangles, pw, 4, 4, 6, 6, 1);
     fillRectangle(rectangles, pw, 50, 36, 6, 6, 2);
@@ -177,6 +193,8 @@ public final class PluginMacroTest {
     put(cases, "stack_volume_default",
         SrgSegmenter.segmentGrey(volume, counters, defaults.withBoundaries(true)));
     int[] sliceLabels = new int[sw * sh * sd];
+    List<String> slicesTable = table("Label,Pixels,Area (mm^2),Mean,Min X,Min Y,Min Z,Max X,Max Y,"
+        + "Max Z");
     for (int z = 0; z < sd; z++) {
       int[] seeds = new int[sw * sh];
       fillRectangle(seeds, sw, 0, 0, 3, 3, 2);
@@ -188,8 +206,10 @@ public final class PluginMacroTest {
               Arrays.copyOfRange(fixtures.stack, z * sw * sh, (z + 1) * sw * sh), sw, sh),
           seeds, defaults.withConnectivity(4).withGrowthLimit(40));
       System.arraycopy(slice.labels(), 0, sliceLabels, z * sw * sh, sw * sh);
+      addGreyRows(slicesTable, slice, z);
     }
     cases.put("stack_manager_slices", sliceLabels);
+    tables.put("stack_manager_slices", slicesTable);
     GreySamples wide =
         GreySamples.image(fixtures.wideGrey, PluginFixtures.WIDE, PluginFixtures.WIDE);
     for (int largest : new int[] {65535, 65536}) {
@@ -256,32 +276,48 @@ public final class PluginMacroTest {
     }
   }
 
-  /** The table's labels and counts against the library's statistics of the same run. */
-  private void compareTable(Segmentation result) throws IOException {
-    Path path = dir.resolve("out").resolve("blobs_markers-regions.csv");
+  private static List<String> table(String header) {
+    List<String> rows = new ArrayList<>();
+    rows.add(header);
+    return rows;
+  }
+
+  /** The grey statistics of a run of slice z (0 for an image or a volume). */
+  private static void addGreyRows(List<String> rows, Segmentation result, int z) {
+    for (GreyRegionStatistics region : GreyRegionStatistics.of(result)) {
+      rows.add(row(region.label(), region.pixelCount(), region.minX(), region.minY(),
+          region.minZ() + z, region.maxX(), region.maxY(), region.maxZ() + z));
+    }
+  }
+
+  private static String row(int... cells) {
+    StringBuilder row = new StringBuilder();
+    for (int cell : cells) {
+      row.append(row.length() == 0 ? "" : ",").append(cell);
+    }
+    return row.toString();
+  }
+
+  /**
+   * The saved table's header, and its label, count and box columns against the library's
+   * statistics of the same run (the means and areas are shown rounded, so not compared).
+   */
+  private void compareTable(String name, List<String> expected) throws IOException {
+    Path path = dir.resolve("out").resolve(name + "-regions.csv");
     if (!Files.exists(path)) {
-      failures.add("blobs_markers: no region table was saved");
+      failures.add(name + ": no region table was saved");
       return;
     }
     List<String> lines = Files.readAllLines(path, StandardCharsets.UTF_8);
-    String header = "Label,Pixels,Area (mm^2),Mean,Min X,Min Y,Min Z,Max X,Max Y,Max Z";
-    if (!lines.get(0).equals(header)) {
-      failures.add("blobs_markers table: header [" + lines.get(0) + "], expected [" + header + "]");
-    }
-    List<String> expected = new ArrayList<>();
-    for (GreyRegionStatistics region : GreyRegionStatistics.of(result)) {
-      expected.add(region.label() + "," + region.pixelCount() + ","
-          + (region.minX() + "," + region.minY() + ",0," + region.maxX() + "," + region.maxY()
-              + ",0"));
-    }
     List<String> actual = new ArrayList<>();
+    actual.add(lines.get(0));
     for (String line : lines.subList(1, lines.size())) {
       String[] cells = line.split(",");
-      actual.add(
-          cells[0] + "," + cells[1] + "," + String.join(",", Arrays.copyOfRange(cells, 4, 10)));
+      actual.add(cells[0] + "," + cells[1] + ","
+          + String.join(",", Arrays.copyOfRange(cells, cells.length - 6, cells.length)));
     }
     if (!actual.equals(expected)) {
-      failures.add("blobs_markers table: rows " + actual + ", expected " + expected);
+      failures.add(name + " table: " + actual + ", expected " + expected);
     }
   }
 }
