@@ -1,6 +1,6 @@
 // Seeds from a marker image (groups 1, 2, 3, 5, 6), 4-connected, with
 // boundaries, the table and the overlay; the flattened overlay is the
-// screenshot.
+// screenshot, three times enlarged.
 open("WORK/blobs16.tif");
 open("WORK/markers16.tif");
 selectImage("blobs16.tif");
@@ -13,4 +13,5 @@ saveAs("Raw Data", "WORK/out/blobs_markers.raw");
 selectImage("blobs16.tif");
 run("Enhance Contrast", "saturated=0.35");
 run("Flatten");
+run("Scale...", "x=3 y=3 interpolation=None create");
 saveAs("PNG", "WORK/screenshot.png");
