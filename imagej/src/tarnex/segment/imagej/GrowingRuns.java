@@ -15,11 +15,14 @@ import tarnex.segment.algorithm.SrgSegmenter;
 
 /**
  * The library's runs over an image: one for an image or a volume, one per slice slice by slice.
- * Collects every slice's labels and, if asked, the region rows, before any image is made.
+ * Collects every slice's labels (a volume's in its one array) and, if asked, the region rows,
+ * before any image is made.
  */
 final class GrowingRuns {
-  final int[][] labels;
   final List<RegionRow> rows = new ArrayList<>();
+
+  private final int[][] labels;
+  private int[] volumeLabels;
 
   private final SourceImage source;
   private final GrowingOptions options;
@@ -73,10 +76,17 @@ final class GrowingRuns {
     }
     Segmentation result =
         SrgSegmenter.segmentGrey(VolumeSamples.of(source), seeds, withRun(0, 1, inside));
-    for (int z = 0; z < source.depth; z++) {
-      labels[z] = java.util.Arrays.copyOfRange(result.labels(), z * pixels, (z + 1) * pixels);
-    }
+    volumeLabels = result.labels();
     addGreyRows(result, 0);
+  }
+
+  /** The array that holds the labels of slice z (from 0), from {@link #sliceStart(int)} on. */
+  int[] sliceLabels(int z) {
+    return volumeLabels != null ? volumeLabels : labels[z];
+  }
+
+  int sliceStart(int z) {
+    return volumeLabels != null ? z * source.width * source.height : 0;
   }
 
   private void runSlice(int z, int[] seeds) {

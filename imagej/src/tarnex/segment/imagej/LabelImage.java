@@ -32,10 +32,11 @@ final class LabelImage {
     }
   }
 
-  static ImagePlus build(SourceImage source, int[][] labels, int largestGroup) {
+  static ImagePlus build(SourceImage source, GrowingRuns runs, int largestGroup) {
     ImageStack stack = new ImageStack(source.width, source.height);
     for (int z = 0; z < source.depth; z++) {
-      stack.addSlice(source.stack.getSliceLabel(z + 1), slice(source, labels[z], largestGroup));
+      stack.addSlice(source.stack.getSliceLabel(z + 1),
+          slice(source, runs.sliceLabels(z), runs.sliceStart(z), largestGroup));
     }
     ImagePlus image = new ImagePlus(source.image.getTitle() + "-labels", stack);
     // The spatial calibration only: a value calibration (such as signed 16-bit) would show
@@ -48,17 +49,19 @@ final class LabelImage {
     return image;
   }
 
-  private static ImageProcessor slice(SourceImage source, int[] labels, int largestGroup) {
+  private static ImageProcessor slice(
+      SourceImage source, int[] labels, int start, int largestGroup) {
+    int count = source.width * source.height;
     if (largestGroup <= SHORT_LABELS) {
-      short[] pixels = new short[labels.length];
-      for (int i = 0; i < labels.length; i++) {
-        pixels[i] = (short) visible(labels[i]);
+      short[] pixels = new short[count];
+      for (int i = 0; i < count; i++) {
+        pixels[i] = (short) visible(labels[start + i]);
       }
       return new ShortProcessor(source.width, source.height, pixels, null);
     }
-    float[] pixels = new float[labels.length];
-    for (int i = 0; i < labels.length; i++) {
-      pixels[i] = visible(labels[i]);
+    float[] pixels = new float[count];
+    for (int i = 0; i < count; i++) {
+      pixels[i] = visible(labels[start + i]);
     }
     return new FloatProcessor(source.width, source.height, pixels, null);
   }

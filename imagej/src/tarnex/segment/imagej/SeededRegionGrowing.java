@@ -75,7 +75,7 @@ public final class SeededRegionGrowing {
     } finally {
       IJ.showProgress(1.0);
     }
-    ImagePlus labels = LabelImage.build(source, runs.labels, markers.largestGroup);
+    ImagePlus labels = LabelImage.build(source, runs, markers.largestGroup);
     return new GrowingResult(labels,
         options.statistics() ? RegionTable.build(runs.rows, image.getCalibration(), source.volume)
                              : null);
