@@ -4,6 +4,7 @@
 package tarnex.segment.imagej;
 
 import ij.IJ;
+import ij.process.ImageProcessor;
 import java.util.ArrayList;
 import java.util.List;
 import tarnex.segment.algorithm.GreyRegionStatistics;
@@ -15,24 +16,25 @@ import tarnex.segment.algorithm.SrgSegmenter;
 
 /**
  * The library's runs over an image: one for an image or a volume, one per slice slice by slice.
- * Collects every slice's labels (a volume's in its one array) and, if asked, the region rows,
- * before any image is made.
+ * Turns each run's labels into the label image's slices at once, and gathers the region rows if
+ * asked, so that nothing is shown before every run has ended.
  */
 final class GrowingRuns {
+  final ImageProcessor[] labelSlices;
   final List<RegionRow> rows = new ArrayList<>();
 
-  private final int[][] labels;
-  private int[] volumeLabels;
+  private final int largestGroup;
 
   private final SourceImage source;
   private final GrowingOptions options;
   private final SegmentOptions library;
   private final byte[][] mask;
 
-  GrowingRuns(SourceImage source, GrowingOptions options, byte[][] mask) {
+  GrowingRuns(SourceImage source, GrowingOptions options, byte[][] mask, int largestGroup) {
     this.source = source;
     this.options = options;
-    this.labels = new int[source.depth][];
+    this.largestGroup = largestGroup;
+    this.labelSlices = new ImageProcessor[source.depth];
     SegmentOptions library = SegmentOptions.defaults()
                                  .withMode(options.mode())
                                  .withBoundaries(options.boundaries())
@@ -49,7 +51,7 @@ final class GrowingRuns {
       runVolume(markers);
     } else {
       for (int z = 0; z < source.depth; z++) {
-        runSlice(z, markers.slices[z]);
+        runSlice(z, markers.slice(z));
       }
     }
     IJ.showProgress(1.0);
@@ -69,24 +71,17 @@ final class GrowingRuns {
     int[] seeds = new int[pixels * source.depth];
     byte[] inside = mask == null ? null : new byte[seeds.length];
     for (int z = 0; z < source.depth; z++) {
-      System.arraycopy(markers.slices[z], 0, seeds, z * pixels, pixels);
+      System.arraycopy(markers.slice(z), 0, seeds, z * pixels, pixels);
       if (inside != null) {
         System.arraycopy(mask[z], 0, inside, z * pixels, pixels);
       }
     }
     Segmentation result =
         SrgSegmenter.segmentGrey(VolumeSamples.of(source), seeds, withRun(0, 1, inside));
-    volumeLabels = result.labels();
+    for (int z = 0; z < source.depth; z++) {
+      labelSlices[z] = LabelImage.slice(source, result.labels(), z * pixels, largestGroup);
+    }
     addGreyRows(result, 0);
-  }
-
-  /** The array that holds the labels of slice z (from 0), from {@link #sliceStart(int)} on. */
-  int[] sliceLabels(int z) {
-    return volumeLabels != null ? volumeLabels : labels[z];
-  }
-
-  int sliceStart(int z) {
-    return volumeLabels != null ? z * source.width * source.height : 0;
   }
 
   private void runSlice(int z, int[] seeds) {
@@ -95,7 +90,7 @@ final class GrowingRuns {
     if (source.rgb) {
       byte[] packed = VolumeSamples.packed((int[]) pixels);
       Segmentation result = SrgSegmenter.segment(packed, seeds, source.width, source.height, run);
-      labels[z] = result.labels();
+      labelSlices[z] = LabelImage.slice(source, result.labels(), 0, largestGroup);
       if (options.statistics()) {
         for (RegionStatistics region : RegionStatistics.of(result, packed)) {
           rows.add(RegionRow.of(region, z));
@@ -104,7 +99,7 @@ final class GrowingRuns {
     } else {
       Segmentation result = SrgSegmenter.segmentGrey(
           VolumeSamples.slice(pixels, source.width, source.height), seeds, run);
-      labels[z] = result.labels();
+      labelSlices[z] = LabelImage.slice(source, result.labels(), 0, largestGroup);
       addGreyRows(result, z);
     }
   }

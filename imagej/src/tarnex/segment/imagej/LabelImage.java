@@ -32,11 +32,10 @@ final class LabelImage {
     }
   }
 
-  static ImagePlus build(SourceImage source, GrowingRuns runs, int largestGroup) {
+  static ImagePlus build(SourceImage source, ImageProcessor[] slices, int largestGroup) {
     ImageStack stack = new ImageStack(source.width, source.height);
     for (int z = 0; z < source.depth; z++) {
-      stack.addSlice(source.stack.getSliceLabel(z + 1),
-          slice(source, runs.sliceLabels(z), runs.sliceStart(z), largestGroup));
+      stack.addSlice(source.stack.getSliceLabel(z + 1), slices[z]);
     }
     ImagePlus image = new ImagePlus(source.image.getTitle() + "-labels", stack);
     // The spatial calibration only: a value calibration (such as signed 16-bit) would show
@@ -49,8 +48,8 @@ final class LabelImage {
     return image;
   }
 
-  private static ImageProcessor slice(
-      SourceImage source, int[] labels, int start, int largestGroup) {
+  /** One slice of labels, from {@code labels[start]} on. */
+  static ImageProcessor slice(SourceImage source, int[] labels, int start, int largestGroup) {
     int count = source.width * source.height;
     if (largestGroup <= SHORT_LABELS) {
       short[] pixels = new short[count];

@@ -73,7 +73,7 @@ final class MaskBytes {
       return;
     }
     for (int z = 0; z < source.depth; z++) {
-      int[] seeds = markers.slices[z];
+      int[] seeds = markers.slice(z);
       for (int i = 0; i < seeds.length; i++) {
         if (seeds[i] != 0 && mask[z][i] == 0) {
           throw new IllegalArgumentException("A seed of group " + seeds[i] + " lies outside the"

@@ -14,17 +14,32 @@ import java.util.Locale;
 
 /**
  * The seed groups of an image as markers, one int array per slice: 0 no seed, k a seed of group
- * k. Where seeds of two groups fall on one pixel, the later group holds it.
+ * k. Where seeds of two groups fall on one pixel, the later group holds it. A slice without seeds
+ * gets no array of its own, so that a few seeds on a long stack cost little.
  */
 final class SeedMarkers {
-  final int[][] slices;
   int largestGroup;
 
   private final SourceImage source;
+  private final int[][] slices;
+  private final int[] noSeeds;
 
   private SeedMarkers(SourceImage source) {
     this.source = source;
-    this.slices = new int[source.depth][source.width * source.height];
+    this.slices = new int[source.depth][];
+    this.noSeeds = new int[source.width * source.height];
+  }
+
+  /** The markers of slice z (from 0); never to be written. */
+  int[] slice(int z) {
+    return slices[z] != null ? slices[z] : noSeeds;
+  }
+
+  private int[] ownSlice(int z) {
+    if (slices[z] == null) {
+      slices[z] = new int[source.width * source.height];
+    }
+    return slices[z];
   }
 
   static SeedMarkers read(SourceImage source, GrowingOptions options) {
@@ -124,7 +139,7 @@ final class SeedMarkers {
   private void put(int x, int y, int slice, int group) {
     if (x >= 0 && y >= 0 && x < source.width && y < source.height && slice >= 1
         && slice <= source.depth) {
-      slices[slice - 1][y * source.width + x] = group;
+      ownSlice(slice - 1)[y * source.width + x] = group;
       largestGroup = Math.max(largestGroup, group);
     }
   }
@@ -144,7 +159,7 @@ final class SeedMarkers {
     }
     for (int z = 0; z < source.depth; z++) {
       ImageProcessor slice = markers.getStack().getProcessor(z + 1);
-      int[] out = slices[z];
+      int[] out = ownSlice(z);
       for (int i = 0; i < out.length; i++) {
         float value = slice.getf(i);
         if (!(value >= 0) || value != Math.rint(value)

@@ -67,7 +67,7 @@ public final class SeededRegionGrowing {
     LabelImage.requireRepresentable(markers.largestGroup);
     byte[][] mask = MaskBytes.read(source, options);
     MaskBytes.requireSeedsInside(source, markers, mask);
-    GrowingRuns runs = new GrowingRuns(source, options, mask);
+    GrowingRuns runs = new GrowingRuns(source, options, mask, markers.largestGroup);
     IJ.resetEscape();
     IJ.showStatus("Seeded region growing of " + image.getTitle() + "...");
     try {
@@ -75,7 +75,7 @@ public final class SeededRegionGrowing {
     } finally {
       IJ.showProgress(1.0);
     }
-    ImagePlus labels = LabelImage.build(source, runs, markers.largestGroup);
+    ImagePlus labels = LabelImage.build(source, runs.labelSlices, markers.largestGroup);
     return new GrowingResult(labels,
         options.statistics() ? RegionTable.build(runs.rows, image.getCalibration(), source.volume)
                              : null);
