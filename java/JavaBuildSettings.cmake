@@ -12,3 +12,11 @@ set(CMAKE_JAVA_COMPILE_FLAGS --release 11 -encoding UTF-8 -Xlint:all)
 if(SRG_WERROR)
   list(APPEND CMAKE_JAVA_COMPILE_FLAGS -Werror)
 endif()
+
+# javadoc with every doclint group checked; with SRG_WERROR a warning fails
+# the build.
+set(SRG_JAVADOC_FLAGS -quiet -Xdoclint:all --release 11 -encoding UTF-8 -docencoding UTF-8
+  -charset UTF-8)
+if(SRG_WERROR)
+  list(APPEND SRG_JAVADOC_FLAGS -Werror)
+endif()

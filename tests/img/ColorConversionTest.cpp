@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 #include "img/ByteRounding.h"
 #include "img/RoundedPowers.h"
@@ -40,10 +41,11 @@ bool sameBits(const luv& a, const luv& b) {
 
 using support::bitsOf;
 
-// FNV-1a over a buffer's bytes.
-std::uint64_t digestOf(const void* data, std::size_t size) {
+// FNV-1a over a buffer's bytes, from its offset basis or going on from the
+// hash of the bytes before them.
+constexpr std::uint64_t kFnvOffsetBasis = 1469598103934665603u;
+std::uint64_t digestOf(const void* data, std::size_t size, std::uint64_t hash = kFnvOffsetBasis) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  std::uint64_t hash = 1469598103934665603u;
   for (std::size_t i = 0; i < size; ++i)
     hash = (hash ^ bytes[i]) * 1099511628211u;
   return hash;
@@ -53,9 +55,30 @@ TEST(ColorConversion, BlackIsExactlyZero) {
   EXPECT_TRUE(sameBits(luvOf(0, 0, 0), luv{0, 0, 0}));
 }
 
-// The bits of every L*u*v* value are fixed: one hash over the conversion of
-// all 16,777,216 colours, and the exact bits of white and red. A regrouped
-// product or a fused multiply-add changes them.
+// Every colour, in shards of 32 reds (4096 x 512 pixels, each of its colours
+// once), which ctest runs side by side.
+constexpr unsigned kRedsPerShard = 32;
+constexpr unsigned kShards = 256 / kRedsPerShard;
+constexpr int kShardWidth = 4096;
+constexpr int kShardHeight = 512;
+constexpr unsigned kShardColours = kShardWidth * kShardHeight;
+static_assert(kShardColours * kShards == 1u << 24, "the shards together hold every colour once");
+
+// Writes the colours of a shard in order, blue fastest.
+void fillShard(Rgb8* pixels, unsigned shard) {
+  const unsigned first = shard * kShardColours;
+  for (unsigned i = 0; i < kShardColours; ++i) {
+    const unsigned colour = first + i;
+    pixels[i] = Rgb8{static_cast<unsigned char>(colour >> 16),
+                     static_cast<unsigned char>(colour >> 8), static_cast<unsigned char>(colour)};
+  }
+}
+
+class EveryColour : public ::testing::TestWithParam<unsigned> {};
+
+// The bits of every L*u*v* value are fixed: the exact bits of white and red
+// here, and a hash over the conversion of all 16,777,216 colours below. A
+// regrouped product or a fused multiply-add changes them.
 TEST(ColorConversion, LuvBitsAreFixed) {
   const luv white = luvOf(255, 255, 255);
   EXPECT_EQ(bitsOf(white.L), 0x4059000000000000u);
@@ -65,15 +88,23 @@ TEST(ColorConversion, LuvBitsAreFixed) {
   EXPECT_EQ(bitsOf(red.L), 0x404a9ecb95f3191eu);
   EXPECT_EQ(bitsOf(red.u), 0x4065e07b3e7caf4eu);
   EXPECT_EQ(bitsOf(red.v), 0x4042e04917f9e6bdu);
+}
 
-  img::Array<Rgb8> all(1u << 24);
-  Rgb8* pixels = all.getWritableData();
-  for (unsigned i = 0; i < (1u << 24); ++i) {
-    pixels[i] = Rgb8{static_cast<unsigned char>(i >> 16), static_cast<unsigned char>(i >> 8),
-                     static_cast<unsigned char>(i)};
-  }
-  const img::Array<luv> converted = img::to_luv(all);
-  EXPECT_EQ(digestOf(converted.getData(), sizeof(luv) * converted.getSize()), 0x0276521afc80d672u);
+// The hash over every colour's L*u*v* value, in colour order, taken a shard at
+// a time: each shard goes on from the hash where the one before it ends, and
+// the last ends on the hash of them all.
+constexpr std::uint64_t kLuvHashAfterShard[kShards] = {
+    0x5d7576288d962652u, 0xbe81681de786e0bdu, 0x01f155a044665405u, 0x75955772cd95f582u,
+    0xec06b3e9ebd8594fu, 0x7ead55324fd6ef61u, 0xac0e86ea6ab7cf85u, 0x0276521afc80d672u};
+
+TEST_P(EveryColour, LuvBitsAreFixed) {
+  const unsigned shard = GetParam();
+  img::Array<Rgb8> colours(kShardColours);
+  fillShard(colours.getWritableData(), shard);
+  const img::Array<luv> converted = img::to_luv(colours);
+  const std::uint64_t before = shard == 0 ? kFnvOffsetBasis : kLuvHashAfterShard[shard - 1];
+  EXPECT_EQ(digestOf(converted.getData(), sizeof(luv) * converted.getSize(), before),
+            kLuvHashAfterShard[shard]);
 }
 
 // The cube root in L is not the nearest double for 15,226 values of Y, where
@@ -174,42 +205,45 @@ TEST(ColorConversion, NotANumberBecomesZero) {
 
 // Every 8-bit colour comes back exactly, and the Image and Array overloads
 // agree bit for bit on the way there and back.
-TEST(ColorConversion, EveryColourRoundTripsExactlyThroughEveryOverload) {
-  constexpr int kSide = 4096;  // 4096 x 4096 = every colour once
-  img::Image<Rgb8> image(kSide, kSide);
-  img::Array<Rgb8> array(kSide * kSide);
+TEST_P(EveryColour, RoundTripsExactlyThroughEveryOverload) {
+  img::Image<Rgb8> image(kShardWidth, kShardHeight);
+  img::Array<Rgb8> array(kShardColours);
   Rgb8* pixels = image.getWritableData();
-  for (unsigned i = 0; i < kSide * kSide; ++i) {
-    pixels[i] = Rgb8{static_cast<unsigned char>(i >> 16), static_cast<unsigned char>(i >> 8),
-                     static_cast<unsigned char>(i)};
-  }
-  std::memcpy(array.getWritableData(), pixels, sizeof(Rgb8) * kSide * kSide);
+  fillShard(pixels, GetParam());
+  std::memcpy(array.getWritableData(), pixels, sizeof(Rgb8) * kShardColours);
 
   const img::Image<luv> luvImage = img::to_luv(image);
   const img::Array<luv> luvArray = img::to_luv(array);
   const img::Image<luv> luvBytes =
-      img::to_luv(reinterpret_cast<const unsigned char*>(pixels), kSide, kSide);
-  ASSERT_EQ(luvImage.getWidth(), kSide);
-  ASSERT_EQ(luvImage.getHeight(), kSide);
-  ASSERT_EQ(luvArray.getSize(), unsigned(kSide * kSide));
-  ASSERT_EQ(luvBytes.getWidth(), kSide);
-  ASSERT_EQ(luvBytes.getHeight(), kSide);
-  EXPECT_EQ(std::memcmp(luvImage.getData(), luvArray.getData(), sizeof(luv) * kSide * kSide), 0);
-  EXPECT_EQ(std::memcmp(luvImage.getData(), luvBytes.getData(), sizeof(luv) * kSide * kSide), 0);
+      img::to_luv(reinterpret_cast<const unsigned char*>(pixels), kShardWidth, kShardHeight);
+  ASSERT_EQ(luvImage.getWidth(), kShardWidth);
+  ASSERT_EQ(luvImage.getHeight(), kShardHeight);
+  ASSERT_EQ(luvArray.getSize(), kShardColours);
+  ASSERT_EQ(luvBytes.getWidth(), kShardWidth);
+  ASSERT_EQ(luvBytes.getHeight(), kShardHeight);
+  EXPECT_EQ(std::memcmp(luvImage.getData(), luvArray.getData(), sizeof(luv) * kShardColours), 0);
+  EXPECT_EQ(std::memcmp(luvImage.getData(), luvBytes.getData(), sizeof(luv) * kShardColours), 0);
 
   const img::Image<Rgb8> back = img::to_rgb(luvImage);
   const img::Array<Rgb8> backArray = img::to_rgb(luvArray);
-  ASSERT_EQ(back.getWidth(), kSide);
-  ASSERT_EQ(back.getHeight(), kSide);
-  EXPECT_EQ(std::memcmp(back.getData(), backArray.getData(), sizeof(Rgb8) * kSide * kSide), 0);
+  ASSERT_EQ(back.getWidth(), kShardWidth);
+  ASSERT_EQ(back.getHeight(), kShardHeight);
+  EXPECT_EQ(std::memcmp(back.getData(), backArray.getData(), sizeof(Rgb8) * kShardColours), 0);
 
   unsigned mismatches = 0;
-  for (unsigned i = 0; i < kSide * kSide; ++i) {
+  for (unsigned i = 0; i < kShardColours; ++i) {
     const Rgb8 a = pixels[i], b = back.getData()[i];
     if (a.r != b.r || a.g != b.g || a.b != b.b) ++mismatches;
   }
   EXPECT_EQ(mismatches, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(ColorConversion, EveryColour, ::testing::Range(0u, kShards),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                           const unsigned red = info.param * kRedsPerShard;
+                           return "Reds" + std::to_string(red) + "To" +
+                                  std::to_string(red + kRedsPerShard - 1);
+                         });
 
 // Repeated colours, and colours that compete for the same remembered slot,
 // convert exactly as each does alone.

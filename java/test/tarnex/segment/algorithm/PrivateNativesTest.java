@@ -71,7 +71,8 @@ public final class PrivateNativesTest {
       String start = name != null ? name + ": " : "segment";
       String end = missing != null ? "(): " + missing + " is null" : " is null";
       if (!message.startsWith(start) || !message.endsWith(end)) {
-        throw new AssertionError("expected \"" + start + "..." + end + "\", got \"" + message + "\"");
+        throw new AssertionError(
+            "expected \"" + start + "..." + end + "\", got \"" + message + "\"");
       }
     }
   }

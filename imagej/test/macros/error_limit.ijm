@@ -1,0 +1,3 @@
+open("WORK/blobs16.tif");
+makePoint(5, 5);
+run("Seeded Region Growing...", "seeds=[Points] limit=abc");

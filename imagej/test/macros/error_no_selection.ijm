@@ -1,0 +1,2 @@
+open("WORK/blobs16.tif");
+run("Seeded Region Growing...", "seeds=[Points]");
