@@ -52,6 +52,21 @@ void scanRegions(const Label* labels, int width, int height, int depth,
   }
 }
 
+// Checks labels of a grid of `elementCount` elements, each -1 (boundary), 0
+// (unreached) or a region from 1 to elementCount, and returns the largest, 0
+// if no element is in a region. The message of a bad one starts with
+// `function` and names its index and value.
+int checkedLargestLabel(const char* function, const int* labels, int elementCount);
+
+// Calls record(k, regions[k]) for every region k >= 1 of `regions` that
+// holds a pixel, in label order.
+template <typename Record>
+void forEachFoundRegion(const std::vector<RegionExtent>& regions, Record&& record) {
+  for (std::size_t k = 1; k < regions.size(); ++k) {
+    if (regions[k].count > 0) record(static_cast<int>(k), regions[k]);
+  }
+}
+
 }  // namespace bridge
 
 #endif

@@ -3,7 +3,6 @@
 
 #include "bridge/RegionStatistics.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -13,25 +12,6 @@
 #include "bridge/ImageSize.h"
 #include "bridge/MarkerStatistics.h"
 #include "bridge/RegionScan.h"
-
-namespace {
-
-// Checks every label and returns the largest, 0 if no pixel is in a region.
-int largestLabel(const char* function, const int* labels, int pixelCount) {
-  int largest = 0;
-  for (int i = 0; i < pixelCount; ++i) {
-    const int k = labels[i];
-    if (k < -1 || k > pixelCount) {
-      throw std::invalid_argument(std::string(function) + ": label " + std::to_string(k) +
-                                  " at index " + std::to_string(i) + " is neither a region (1 to " +
-                                  std::to_string(pixelCount) + ") nor 0 or -1");
-    }
-    largest = std::max(largest, k);
-  }
-  return largest;
-}
-
-}  // namespace
 
 std::vector<RegionStatistics> regionStatistics(const int* labels, const unsigned char* image,
                                                int width, int height) {
@@ -45,7 +25,7 @@ std::vector<RegionStatistics> regionStatistics(const char* function, const int* 
   if (labels == nullptr) throw std::invalid_argument(std::string(function) + ": labels is null");
   if (image == nullptr) throw std::invalid_argument(std::string(function) + ": image is null");
   const int pixelCount = checkedPixelCount(function, width, height);
-  return MarkerStatistics(largestLabel(function, labels, pixelCount))
+  return MarkerStatistics(checkedLargestLabel(function, labels, pixelCount))
       .scan(labels, image, width, height);
 }
 
@@ -61,15 +41,14 @@ std::vector<RegionStatistics> MarkerStatistics::scan(const int* labels, const un
     for (int c = 0; c < 3; ++c)
       sums[3 * static_cast<std::size_t>(k) + c] += image[3 * i + c];
   });
-  for (std::size_t k = 1; k < regions.size(); ++k) {
-    const RegionExtent& region = regions[k];
-    if (region.count == 0) continue;
+  forEachFoundRegion(regions, [&](int k, const RegionExtent& region) {
     const auto mean = [&](int c) {
-      return static_cast<double>(sums[3 * k + c]) / static_cast<double>(region.count);
+      return static_cast<double>(sums[3 * static_cast<std::size_t>(k) + c]) /
+             static_cast<double>(region.count);
     };
-    result.push_back({static_cast<int>(k), region.count, mean(0), mean(1), mean(2), region.minX,
-                      region.minY, region.maxX, region.maxY});
-  }
+    result.push_back({k, region.count, mean(0), mean(1), mean(2), region.minX, region.minY,
+                      region.maxX, region.maxY});
+  });
   return std::move(result);
 }
 

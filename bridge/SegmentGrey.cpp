@@ -5,12 +5,13 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "bridge/EntryRun.h"
+#include "bridge/GreyStatistics.h"
 #include "bridge/MarkerLabels.h"
 #include "bridge/NamedEntries.h"
-#include "bridge/RegionScan.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
 
@@ -24,13 +25,8 @@ void writeOutputs(SRG<float>& srg, int* labels, const bridge::EntryGrid& grid,
                   const GreyOptions& options) {
   img::Image<float> means;
   if (options.meanValues) means = srg.getColorTesselation();
-  const std::size_t regionCount = static_cast<std::size_t>(srg.getRegionCount());
-  std::vector<bridge::RegionExtent> regions;
-  std::vector<GreyRegionStatistics> statistics;
-  if (options.statistics) {
-    regions.resize(regionCount);
-    statistics.reserve(regionCount);
-  }
+  std::optional<bridge::GreyStatistics<GreyRegionStatistics>> statistics;
+  if (options.statistics) statistics.emplace(srg.getRegionCount() - 1);
 
   srg.writeLabels(labels);
   const std::size_t count = static_cast<std::size_t>(grid.width) * grid.height * grid.depth;
@@ -38,17 +34,11 @@ void writeOutputs(SRG<float>& srg, int* labels, const bridge::EntryGrid& grid,
     labels[i] = srg::markerLabels::of(labels[i]);
   if (options.meanValues)
     std::memcpy(options.meanValues, means.getData(), sizeof(float) * means.getSize());
-  if (!options.statistics) return;
-  bridge::scanRegions(labels, grid.width, grid.height, grid.depth, regions,
-                      [](int, std::size_t) {});
-  for (std::size_t k = 1; k < regions.size(); ++k) {
-    const bridge::RegionExtent& r = regions[k];
-    if (r.count == 0) continue;
-    const int region = static_cast<int>(k);
-    statistics.push_back({region, r.count, srg.getRegionMean(region), r.minX, r.minY, r.minZ,
-                          r.maxX, r.maxY, r.maxZ});
-  }
-  options.statistics->swap(statistics);
+  if (!statistics) return;
+  // The engine's running mean, not the mean of the samples.
+  *options.statistics = statistics->scan(
+      labels, grid.width, grid.height, grid.depth, [](int, std::size_t) {},
+      [&](int region, int) { return srg.getRegionMean(region); });
 }
 
 template <typename Value>

@@ -8,6 +8,7 @@
 
 #include "ArrayArguments.h"
 #include "ProgressHook.h"
+#include "bridge/RegionStatistics.h"
 #include "bridge/SegmentGrey.h"
 
 namespace pysrg {
@@ -16,14 +17,51 @@ namespace {
 
 static_assert(sizeof(int) == sizeof(std::int32_t), "labels and markers are int32 arrays");
 
+// The grid of a (H, W) image or a (D, H, W) volume, which may have depth 1.
+struct GreyGrid {
+  int width, height, depth;
+  bool volume;
+};
+
+GreyGrid gridOf(const std::vector<int>& sides) {
+  const bool volume = sides.size() == 3;
+  return {sides.back(), sides[sides.size() - 2], volume ? sides[0] : 1, volume};
+}
+
 template <typename Value>
-void growOver(const Value* values, const int* markers, int* labels, const std::vector<int>& sides,
+void growOver(const Value* values, const int* markers, int* labels, const GreyGrid& grid,
               const GreyOptions& options) {
-  const int width = sides.back(), height = sides[sides.size() - 2];
-  if (sides.size() == 3)
-    segmentGreyVolume(values, markers, labels, width, height, sides[0], options);
+  if (grid.volume)
+    segmentGreyVolume(values, markers, labels, grid.width, grid.height, grid.depth, options);
   else
-    segmentGrey(values, markers, labels, width, height, options);
+    segmentGrey(values, markers, labels, grid.width, grid.height, options);
+}
+
+// Calls use(values) with the values of a C-contiguous uint8, uint16 or
+// float32 array: one explicit dispatch on the dtype, an array of any other
+// refused, never cast.
+template <typename Use>
+void withGreyValues(const py::array& image, Use&& use) {
+  if (holds<std::uint8_t>(image)) {
+    use(static_cast<const std::uint8_t*>(image.data()));
+  } else if (holds<std::uint16_t>(image)) {
+    use(static_cast<const std::uint16_t*>(image.data()));
+  } else if (holds<float>(image)) {
+    use(static_cast<const float*>(image.data()));
+  } else {
+    throw py::type_error("image must be a C-contiguous uint8, uint16 or float32 array, not " +
+                         std::string(py::str(image.dtype())));
+  }
+}
+
+// The sides of a (H, W) or (D, H, W) image and of `name`, an int32 array of
+// the same shape.
+std::vector<int> greySides(const py::array& image, const py::array& same, const char* name) {
+  const py::ssize_t ndim = image.ndim() == 3 ? 3 : 2;
+  const std::vector<int> sides = sidesOf(image, "image", ndim);
+  sidesOf(same, name, ndim);
+  requireSides(same, name, sides);
+  return sides;
 }
 
 }  // namespace
@@ -31,11 +69,8 @@ void growOver(const Value* values, const int* markers, int* labels, const std::v
 py::tuple growGrey(const py::array& image, const py::array& markers, int connectivity,
                    const py::object& mask, const py::object& growthLimit, bool boundaries,
                    const py::object& progress, bool means) {
-  const py::ssize_t ndim = image.ndim() == 3 ? 3 : 2;
-  const std::vector<int> sides = sidesOf(image, "image", ndim);
+  const std::vector<int> sides = greySides(image, markers, "markers");
   const int* marks = valuesOf<int>(markers, "markers", "int32");
-  sidesOf(markers, "markers", ndim);
-  requireSides(markers, "markers", sides);
   GreyOptions options;
   setGrowthControls(options, connectivity, mask, growthLimit, boundaries, sides);
   ProgressHook hook(progress);
@@ -49,22 +84,26 @@ py::tuple growGrey(const py::array& image, const py::array& markers, int connect
     options.meanValues = values.mutable_data();
     meanValues = values;
   }
-  // One explicit dispatch on the dtype: an array of any other is refused,
-  // never cast.
-  if (holds<std::uint8_t>(image)) {
-    const auto* values = static_cast<const std::uint8_t*>(image.data());
-    hook.runWithoutGil([&] { growOver(values, marks, out, sides, options); });
-  } else if (holds<std::uint16_t>(image)) {
-    const auto* values = static_cast<const std::uint16_t*>(image.data());
-    hook.runWithoutGil([&] { growOver(values, marks, out, sides, options); });
-  } else if (holds<float>(image)) {
-    const auto* values = static_cast<const float*>(image.data());
-    hook.runWithoutGil([&] { growOver(values, marks, out, sides, options); });
-  } else {
-    throw py::type_error("image must be a C-contiguous uint8, uint16 or float32 array, not " +
-                         std::string(py::str(image.dtype())));
-  }
+  withGreyValues(image, [&](const auto* values) {
+    hook.runWithoutGil([&] { growOver(values, marks, out, gridOf(sides), options); });
+  });
   return py::make_tuple(labels, meanValues);
+}
+
+py::list greyStatistics(const py::array& labels, const py::array& image) {
+  const GreyGrid grid = gridOf(greySides(image, labels, "labels"));
+  const int* marks = valuesOf<int>(labels, "labels", "int32");
+  std::vector<GreySampleStatistics> regions;
+  withGreyValues(image, [&](const auto* values) {
+    py::gil_scoped_release release;
+    regions = greyRegionStatistics(marks, values, grid.width, grid.height, grid.depth);
+  });
+  py::list out;
+  for (const GreySampleStatistics& r : regions) {
+    out.append(py::make_tuple(r.label, r.pixelCount, r.mean, r.minX, r.minY, r.minZ, r.maxX, r.maxY,
+                              r.maxZ));
+  }
+  return out;
 }
 
 }  // namespace pysrg

@@ -19,6 +19,12 @@ py::tuple growGrey(const py::array& image, const py::array& markers, int connect
                    const py::object& mask, const py::object& growthLimit, bool boundaries,
                    const py::object& progress, bool means);
 
+// greyRegionStatistics() of int32 labels over a (H, W) or (D, H, W) image
+// of uint8, uint16 or float32 values of their shape: one (label, pixel
+// count, mean, min x, min y, min z, max x, max y, max z) per region, in label
+// order. The GIL is released while the labels are scanned.
+py::list greyStatistics(const py::array& labels, const py::array& image);
+
 }  // namespace pysrg
 
 #endif

@@ -28,5 +28,6 @@ PYBIND11_MODULE(_tarnex_srg, module) {
   module.def("grow_colour", &pysrg::growColour, py::arg("image"), py::arg("markers"),
              py::arg("mode"), py::arg("connectivity"), py::arg("mask"), py::arg("growth_limit"),
              py::arg("boundaries"), py::arg("progress"), py::arg("means"));
+  module.def("grey_statistics", &pysrg::greyStatistics, py::arg("labels"), py::arg("image"));
   module.def("colour_statistics", &pysrg::colourStatistics, py::arg("labels"), py::arg("image"));
 }

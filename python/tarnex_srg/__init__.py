@@ -174,7 +174,10 @@ size : int
 mean : float or tuple of float
     The mean of its values (grey) or of each channel (colour): the exact
     sum over the region divided by the count, rounded once to double for
-    8- and 16-bit values and colour; float32 values are summed in double.
+    8- and 16-bit values and colour; float32 values are summed in double,
+    in index order. This is the mean of the region's values, not the
+    running mean the growth compared pixels with (``grow``'s
+    ``return_means``), which depends on the order in which pixels joined.
 bbox : tuple of int
     ``(min_row, min_col, max_row, max_col)``, with ``min_plane`` and
     ``max_plane`` first in each half for volumes; the maxima are one past
@@ -220,36 +223,22 @@ def region_statistics(labels, image):
         raise ValueError(f"labels has a value {int(labels[where])} at index {where}; labels are "
                          f"-1 (boundary), 0 (unreached) or k from 1 to the pixel count "
                          f"{labels.size}")
+    marks = np.ascontiguousarray(labels, dtype=np.int32)
     if colour:
-        marks = np.ascontiguousarray(labels, dtype=np.int32)
         rows = _tarnex_srg.colour_statistics(marks, _args.colour_values(image))
         return [Region(label, size, mean, (min_y, min_x, max_y + 1, max_x + 1))
                 for label, size, mean, min_x, min_y, max_x, max_y in rows]
     if image.dtype.kind not in "iuf":
         raise TypeError(f"image has dtype {image.dtype}; expected grey numbers")
-    return _grey_regions(labels, image)
-
-
-def _grey_regions(labels, image):
-    flat = labels.ravel()
-    inside = flat > 0
-    regions = flat[inside].astype(np.intp)
-    if regions.size == 0:
-        return []
-    # Sums in double: exact for 8- and 16-bit values.
-    counts = np.bincount(regions)
-    sums = np.bincount(regions, weights=image.ravel()[inside].astype(np.float64))
-    low, high = [], []
-    for axis in np.unravel_index(np.flatnonzero(inside), labels.shape):
-        first = np.full(counts.size, np.iinfo(np.intp).max)
-        last = np.full(counts.size, -1)
-        np.minimum.at(first, regions, axis)
-        np.maximum.at(last, regions, axis)
-        low.append(first)
-        high.append(last + 1)
-    return [Region(int(k), int(counts[k]), float(sums[k] / counts[k]),
-                   tuple(int(a[k]) for a in low) + tuple(int(a[k]) for a in high))
-            for k in np.flatnonzero(counts)]
+    if image.ndim not in (2, 3):
+        raise ValueError(f"image has shape {_args.shape_text(image.shape)}; region_statistics "
+                         f"takes (H, W) or (D, H, W) grey, or (H, W, 3) colour with (H, W) labels")
+    rows = _tarnex_srg.grey_statistics(marks, _args.grey_values(image))
+    if image.ndim == 2:
+        return [Region(label, size, mean, (min_y, min_x, max_y + 1, max_x + 1))
+                for label, size, mean, min_x, min_y, _, max_x, max_y, _ in rows]
+    return [Region(label, size, mean, (min_z, min_y, min_x, max_z + 1, max_y + 1, max_x + 1))
+            for label, size, mean, min_x, min_y, min_z, max_x, max_y, max_z in rows]
 
 
 __all__ = ["grow", "region_statistics", "Region", "Cancelled", "__version__"]

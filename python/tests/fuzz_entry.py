@@ -87,6 +87,7 @@ def call(rng):
         lambda: _tarnex_srg.grow_colour(image, markers, int(rng.integers(-1, 4)), 8,
                                         argument(rng, shape), 1.0, True, None, True),
         lambda: _tarnex_srg.colour_statistics(markers, image),
+        lambda: _tarnex_srg.grey_statistics(markers, image),
     ]
     return low_level[int(rng.integers(len(low_level)))]()
 

@@ -9,10 +9,6 @@ of what a record digests, the contours, each region's joining order and the
 RGB float means, is not part of grow's result; the srg_engine_outcomes
 helper gives those from the engine's run of the same case."""
 
-import os
-import pathlib
-import subprocess
-
 import numpy as np
 
 import frozen_cases
@@ -23,38 +19,11 @@ MODES = ("nearest", "boundary")
 
 
 def recorded_digests():
-    path = pathlib.Path(os.environ["SRG_SOURCE_DIR"]) / "tests/engine/frozen-results.txt"
-    digests = {}
-    for line in path.read_text().splitlines():
-        words = line.split()
-        # Only the 2D grey and RGB records of the plateau cases; others
-        # (L*u*v*, records of other runs) are left to the C++ test.
-        if len(words) == 4 and words[0] in ("grey", "rgb") and words[1] in MODES:
-            kind, mode, number, digest = words
-            digests[kind, mode == "boundary", int(number)] = digest
-    return digests
-
-
-def engine_outcomes(runs):
-    """The helper's line for each (case, boundaries) run, in order."""
-    text = "".join(case.engine_input(boundaries) for case, boundaries in runs)
-    done = subprocess.run([os.environ["SRG_ENGINE_OUTCOMES"]], input=text, capture_output=True,
-                          text=True, check=True)
-    return iter(done.stdout.splitlines())
-
-
-def parse_outcome(line, kind):
-    words = iter(int(w) for w in line.split())
-    width, height = next(words), next(words)
-    contours = [next(words) for _ in range(width * height)]
-    members = []
-    for _ in range(next(words)):
-        count = next(words)
-        members.append([next(words) for _ in range(2 * count)])
-    colours = None
-    if kind == "rgb":
-        colours = np.array(list(words), dtype=np.uint32).view(np.float32)
-    return width, height, contours, members, colours
+    # Only the 2D grey and RGB records of the plateau cases; the grid records
+    # are test_frozen_grid_results.py's, the others (L*u*v*, records of
+    # other runs) the C++ test's.
+    return frozen_cases.recorded_digests(
+        lambda key: len(key) == 3 and key[0] in ("grey", "rgb") and key[1] in MODES)
 
 
 def grown(case, image, boundaries):
@@ -78,12 +47,13 @@ def test_grow_gives_the_recorded_digests():
         replayed = sum(case.kind == kind and not boundaries for case, boundaries in runs)
         assert replayed >= 300, f"only {replayed} {kind} cases replayed"
 
-    outcomes = engine_outcomes(runs)
+    outcomes = frozen_cases.engine_outcomes(runs)
     mismatches = []
     for case, boundaries in runs:
         digest = 0xCBF29CE484222325
         for image in case.images:
-            width, height, contours, members, colours = parse_outcome(next(outcomes), case.kind)
+            width, height, contours, members, colours = frozen_cases.parse_outcome(
+                next(outcomes), case.kind)
             assert (height, width) == image.shape[:2]
             labels, means = grown(case, image, boundaries)
             # grow's engine has a seedless group 0 before the case's groups,
@@ -93,7 +63,7 @@ def test_grow_gives_the_recorded_digests():
                                               means.ravel() if means is not None else colours,
                                               contours, members)
             digest = frozen_cases.fnv1a(data, digest)
-        want = recorded[case.kind, boundaries, case.number]
+        want = recorded[case.kind, MODES[boundaries], case.number]
         if format(digest, "x") != want:
             mismatches.append(f"{case.kind} {'boundary' if boundaries else 'nearest'} case "
                               f"{case.number}: {digest:x}, recorded {want}")

@@ -25,6 +25,7 @@
 #include "bridge/SegmentMarkers.h"
 #include "engine/SRG.h"
 #include "img/Image.h"
+#include "tests/bridge/GreyEntryRuns.h"
 #include "tests/bridge/RandomMarkers.h"
 
 namespace {
@@ -32,34 +33,11 @@ namespace {
 using srgtest::randomMarkers;
 using Ints = std::vector<int>;
 
-constexpr int untouched = 77;
+using Output = srgtest::GreyOutput;
+using Grid = srgtest::GreyGrid;
+using srgtest::untouched;
 
-// What an entry wrote.
-struct Output {
-  Ints labels;
-  std::vector<float> means;
-  std::vector<GreyRegionStatistics> statistics;
-};
-
-// The grid of a call: depth 0 for an image.
-struct Grid {
-  int width, height, depth;
-  int count() const { return width * height * std::max(depth, 1); }
-};
-
-template <typename Value>
-Output runEntry(const std::vector<Value>& image, const Ints& markers, const Grid& grid,
-                GreyOptions options) {
-  Output out{Ints(markers.size(), untouched), std::vector<float>(markers.size(), -1.0f), {}};
-  options.meanValues = out.means.data();
-  options.statistics = &out.statistics;
-  if (grid.depth == 0)
-    segmentGrey(image.data(), markers.data(), out.labels.data(), grid.width, grid.height, options);
-  else
-    segmentGreyVolume(image.data(), markers.data(), out.labels.data(), grid.width, grid.height,
-                      grid.depth, options);
-  return out;
-}
+using srgtest::runGreyEntry;
 
 // The same run on the engine itself, seeded as the markers say, with the
 // statistics counted pixel by pixel.
@@ -145,38 +123,21 @@ void expectSame(const Output& got, const Output& want) {
 TEST(SegmentGrey, EveryDepthGivesTheGreyEnginesResults) {
   std::mt19937 random(17);
   for (int round = 0; round < 60; ++round) {
-    const bool volume = round % 2 == 1;
-    const Grid grid{1 + static_cast<int>(random() % 9), 1 + static_cast<int>(random() % 9),
-                    volume ? 1 + static_cast<int>(random() % 5) : 0};
-    const int n = grid.count();
-    const Ints markers = randomMarkers(n, 1 + static_cast<int>(random() % 5), 7, random);
-    std::vector<unsigned char> mask(static_cast<std::size_t>(n));
-    for (std::size_t i = 0; i < mask.size(); ++i)
-      mask[i] = markers[i] != 0 || random() % 5 != 0;
-    GreyOptions options;
-    options.boundaries = random() % 2 == 0;
-    const int choices[2][4] = {{0, 4, 8, 8}, {0, 6, 18, 26}};
-    options.connectivity = choices[volume][random() % 4];
-    if (random() % 3 == 0) options.mask = mask.data();
-    if (random() % 3 == 0) options.growthLimit = static_cast<double>(random() % 3000);
+    const srgtest::RandomGreyCall call(random, round % 2 == 1);
+    const Grid& grid = call.grid;
+    const Ints& markers = call.markers;
+    const GreyOptions& options = call.options;
     SCOPED_TRACE("round " + std::to_string(round));
 
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(n));
-    std::vector<std::uint16_t> words(bytes.size());
-    std::vector<float> floats(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      bytes[i] = static_cast<unsigned char>(random() % 6 * 50);
-      words[i] = static_cast<std::uint16_t>(random() % 8 * 9000 + random() % 2);
-      floats[i] = static_cast<float>(random() % 1000) / 7.0f;
-    }
     const auto asFloats = [](const auto& values) {
       return std::vector<float>(values.begin(), values.end());
     };
-    expectSame(runEntry(bytes, markers, grid, options),
-               runEngine(asFloats(bytes), markers, grid, options));
-    expectSame(runEntry(words, markers, grid, options),
-               runEngine(asFloats(words), markers, grid, options));
-    expectSame(runEntry(floats, markers, grid, options), runEngine(floats, markers, grid, options));
+    expectSame(runGreyEntry(call.bytes, markers, grid, options),
+               runEngine(asFloats(call.bytes), markers, grid, options));
+    expectSame(runGreyEntry(call.words, markers, grid, options),
+               runEngine(asFloats(call.words), markers, grid, options));
+    expectSame(runGreyEntry(call.floats, markers, grid, options),
+               runEngine(call.floats, markers, grid, options));
   }
 }
 
@@ -185,11 +146,11 @@ TEST(SegmentGrey, EveryDepthGivesTheGreyEnginesResults) {
 // be -25536 and group 1 would win.
 TEST(SegmentGrey, SixteenBitValuesAreUnsigned) {
   const std::vector<std::uint16_t> image = {1000, 30000, 40000};
-  const Output out = runEntry(image, {1, 0, 2}, Grid{3, 1, 0}, GreyOptions());
+  const Output out = runGreyEntry(image, {1, 0, 2}, Grid{3, 1, 0}, GreyOptions());
   EXPECT_EQ(out.labels, (Ints{1, 2, 2}));
   EXPECT_EQ(out.means[2], 35000.0f);
   const std::vector<std::uint16_t> ends = {0, 65535};
-  EXPECT_EQ(runEntry(ends, {1, 2}, Grid{2, 1, 0}, GreyOptions()).means,
+  EXPECT_EQ(runGreyEntry(ends, {1, 2}, Grid{2, 1, 0}, GreyOptions()).means,
             (std::vector<float>{0, 65535}));
 }
 
@@ -202,9 +163,9 @@ TEST(SegmentGrey, NonFiniteFloatsAreTheEnginesToo) {
     GreyOptions options;
     options.boundaries = boundaries;
     const Ints markers = {1, 0, 0, 0, 0, 0, 0, 0, 2};
-    expectSame(runEntry(image, markers, Grid{3, 3, 0}, options),
+    expectSame(runGreyEntry(image, markers, Grid{3, 3, 0}, options),
                runEngine(image, markers, Grid{3, 3, 0}, options));
-    expectSame(runEntry(image, markers, Grid{3, 1, 3}, options),
+    expectSame(runGreyEntry(image, markers, Grid{3, 1, 3}, options),
                runEngine(image, markers, Grid{3, 1, 3}, options));
   }
 }
@@ -215,7 +176,7 @@ TEST(SegmentGrey, VolumeStatisticsByHand) {
   const std::vector<unsigned char> volume = {1, 1, 1, 9, 1, 9, 9, 9};
   GreyOptions options;
   options.connectivity = 6;
-  const Output out = runEntry(volume, {1, 0, 0, 0, 0, 0, 0, 2}, Grid{2, 2, 2}, options);
+  const Output out = runGreyEntry(volume, {1, 0, 0, 0, 0, 0, 0, 2}, Grid{2, 2, 2}, options);
   EXPECT_EQ(out.labels, (Ints{1, 1, 1, 2, 1, 2, 2, 2}));
   ASSERT_EQ(out.statistics.size(), 2u);
   const GreyRegionStatistics& a = out.statistics[0];

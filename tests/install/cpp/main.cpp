@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: Apache-2.0
 
 // Uses the installed headers and library: the engine on a grey image, the
-// buffer entry points (a 16-bit volume among them), the region statistics,
-// the colour conversion and the version. Its includes are the headers a
-// consumer starts from; what they include in turn must be exactly the
-// installed headers. EXPECTED_VERSION is the version the build system found.
-// Exits with 0 when all agree.
+// buffer entry points (a 16-bit volume among them), the region statistics
+// (colour and grey), the colour conversion and the version. Its includes are
+// the headers a consumer starts from; what they include in turn must be
+// exactly the installed headers. EXPECTED_VERSION is the version the build
+// system found. Exits with 0 when all agree.
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -85,6 +85,13 @@ bool regionCounts() {
   return regions.size() == 2 && regions[0].pixelCount == 2 && regions[1].meanRed == 9.0;
 }
 
+bool greySampleMeans() {
+  const std::uint16_t voxels[4] = {10, 30, 60000, 60000};
+  const int labels[4] = {1, 1, 0, 2};
+  const std::vector<GreySampleStatistics> regions = greyRegionStatistics(labels, voxels, 2, 1, 2);
+  return regions.size() == 2 && regions[0].mean == 20.0 && regions[1].minZ == 1;
+}
+
 bool colourRoundTrip() {
   const img::Image<img::luv> luv = img::to_luv(twoColumns, 2, 2);
   const img::Image<img::RGB<unsigned char>> rgb = img::to_rgb(luv);
@@ -101,6 +108,7 @@ int main() {
   ok = check(markerLabels(), "segmentMarkers()'s labels") && ok;
   ok = check(volumeLabels(), "segmentGreyVolume()'s labels and statistics") && ok;
   ok = check(regionCounts(), "regionStatistics()") && ok;
+  ok = check(greySampleMeans(), "greyRegionStatistics()") && ok;
   ok = check(colourRoundTrip(), "the L*u*v* round trip") && ok;
   if (ok) std::cout << "consumer: Tarnex SRG " << srg_version() << " works\n";
   return ok ? 0 : 1;
