@@ -100,4 +100,19 @@ void seedDensely(DenseVolume& volume, double backgroundBelow) {
   volume.groups = group;
 }
 
+void seedHalfInBlocks(DenseVolume& volume, int groups) {
+  constexpr int block = 8;
+  const Grid grid{volume.width, volume.height, volume.depth};
+  const int across = grid.width / block, down = grid.height / block;
+  std::size_t i = 0;
+  for (int z = 0; z < grid.depth; ++z)
+    for (int y = 0; y < grid.height; ++y)
+      for (int x = 0; x < grid.width; ++x, ++i) {
+        const int bx = x / block, by = y / block, bz = z / block;
+        const int index = (bz * down + by) * across + bx;
+        volume.markers[i] = (bx + by + bz) % 2 == 0 ? 1 + index % groups : 0;
+      }
+  volume.groups = groups;
+}
+
 }  // namespace bench

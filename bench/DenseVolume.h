@@ -34,6 +34,12 @@ struct DenseVolume {
 // cube adds none.
 void seedDensely(DenseVolume& volume, double backgroundBelow);
 
+// Replaces the volume's seeds by half of its voxels: of the 8 x 8 x 8 blocks
+// the volume is cut into (its sides multiples of 8), those whose block
+// coordinates have an even sum are seeded whole, block b in index order
+// with group 1 + b % groups.
+void seedHalfInBlocks(DenseVolume& volume, int groups);
+
 }  // namespace bench
 
 #endif

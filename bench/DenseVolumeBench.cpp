@@ -9,7 +9,10 @@
 // 256^3 voxels with Poisson noise and, where ITK can read it, the T1 MRI of
 // Debian's insighttoolkit5-examples. Rows: volume/cells/SIDE/CONNECTIVITY/
 // {srg,itk} and volume/t1/CONNECTIVITY/{srg,itk}, with the counters of the
-// other volume rows and the seeded share and the group count.
+// other volume rows and the seeded share and the group count; and, for the
+// memory of dense seeds, volume/half/SIDE/GROUPS/CONNECTIVITY/{srg,itk}: the
+// 256^3 cell stack with half of its voxels seeded in blocks of 2 or 1,000
+// groups.
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +99,13 @@ void registerDenseVolumeBenchmarks(DenseVolumeSet& volumes) {
       const int side = size.side;
       addRows("volume/cells/" + std::to_string(side) + "/" + std::to_string(connectivity) + "/",
               size.calls, connectivity, [&volumes, side] { return volumes.cells(side); });
+    }
+  }
+  for (const int groups : {2, 1000}) {
+    for (const int connectivity : connectivities) {
+      addRows(
+          "volume/half/256/" + std::to_string(groups) + "/" + std::to_string(connectivity) + "/", 3,
+          connectivity, [&volumes, groups] { return volumes.halfSeeded(256, groups); });
     }
   }
 #ifdef SRG_BENCH_ITK

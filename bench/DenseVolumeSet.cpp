@@ -23,6 +23,17 @@ const DenseVolume* DenseVolumeSet::cells(int side) {
   return volume.get();
 }
 
+const DenseVolume* DenseVolumeSet::halfSeeded(int side, int groups) {
+  const std::string name = "half/" + std::to_string(side) + "/" + std::to_string(groups);
+  if (name != current) {
+    volume.reset();
+    volume = std::make_unique<DenseVolume>(makeCellStack(side));
+    seedHalfInBlocks(*volume, groups);
+    current = name;
+  }
+  return volume.get();
+}
+
 #ifdef SRG_BENCH_ITK
 const DenseVolume* DenseVolumeSet::mri() {
   if (current != "t1") {

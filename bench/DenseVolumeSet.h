@@ -18,6 +18,9 @@ class DenseVolumeSet {
  public:
   // The cell stack of side^3 voxels (bench/CellStack.h).
   const DenseVolume* cells(int side);
+  // The cell stack's values with half of the voxels seeded in blocks, in
+  // `groups` groups (seedHalfInBlocks()).
+  const DenseVolume* halfSeeded(int side, int groups);
 #ifdef SRG_BENCH_ITK
   // The T1 MRI (bench/MriVolume.h), or null where its file is missing.
   const DenseVolume* mri();
