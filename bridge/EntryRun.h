@@ -64,11 +64,13 @@ struct EngineValue<GreySamples<Sample>> {
 // grid's size and the growth options are refused, messages starting with
 // `function`; groupCount(marks, pixelCount) checks the marks and returns the
 // number of seed groups; marks outside the mask are refused;
-// visitImage(visit) calls visit(engine image or grey samples); the engine is seeded from the
-// marks, which its run reads in place (SRG::setSeedMarks()), given the options and grown
-// (processVolume() for a volume); then write(srg) fills the outputs from the finished engine.
-// `write` must fill all of them or, throwing, none, so that on any exception they are untouched.
-// The marks are read before anything is written, so marks and labels may share memory.
+// visitImage(visit) calls visit(engine image or grey samples); the engine is
+// seeded from the marks, which its run reads in place (SRG::setSeedMarks()),
+// given the options and grown (processVolume() for a volume); then
+// write(srg) fills the outputs from the finished engine. `write` must fill
+// all of them or, throwing, none, so that on any exception they are
+// untouched. The marks are read before anything is written, so marks and
+// labels may share memory.
 template <typename Mark, typename GroupCount, typename VisitImage, typename Write>
 void runEntry(const char* function, const EntryBuffers<Mark>& buffers, const EntryGrid& grid,
               const GrowthOptions& options, GroupCount&& groupCount, VisitImage&& visitImage,
