@@ -59,6 +59,8 @@ int main(int argc, char** argv) try {
   bench::registerColourBenchmarks(photos.get());
   bench::VolumeSet volumes;
   bench::registerVolumeBenchmarks(volumes);
+  bench::DenseVolumeSet denseVolumes;
+  bench::registerDenseVolumeBenchmarks(denseVolumes);
   // Colour only on a terminal: a report written to a file stays plain text.
   bench::SummaryReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
                                                         : benchmark::ConsoleReporter::OO_Tabular);

@@ -4,6 +4,7 @@
 #ifndef BENCH_BENCHMARKS_H
 #define BENCH_BENCHMARKS_H
 
+#include "DenseVolumeSet.h"
 #include "PhotoSet.h"
 #include "VolumeSet.h"
 
@@ -34,13 +35,21 @@ void registerColourBenchmarks(PhotoSet* photos);
 
 // grey/SIZE/DEPTH/CONNECTIVITY[/mask|/limit]: segmentGrey() on the photo's
 // grey channel at 8 and 16 bits and as floats, with 8 or 4 neighbours, a
-// mask of half the photo and a growth limit that leaves a third unreached.
+// mask of half the photo and a growth limit that leaves a third unreached;
+// grey/SIZE/16bit/CONNECTIVITY/itk: ITK's watershed from the same markers,
+// where built with ITK.
 void registerGreyPhotoBenchmarks(PhotoSet& photos);
 
-// volume/SIDE/CONNECTIVITY/{srg,vigra,skimage}: the synthetic 16-bit
-// volumes through segmentGreyVolume(), VIGRA's seededRegionGrowing3D and
-// scikit-image's watershed.
+// volume/SIDE/CONNECTIVITY/{srg,vigra,skimage,itk}: the synthetic 16-bit
+// volumes through segmentGreyVolume(), VIGRA's seededRegionGrowing3D,
+// scikit-image's watershed and (with 6 and 26 neighbours, where built with
+// ITK) ITK's morphological watershed from markers.
 void registerVolumeBenchmarks(VolumeSet& volumes);
+
+// volume/cells/SIDE/CONNECTIVITY/{srg,itk} and volume/t1/CONNECTIVITY/
+// {srg,itk}: densely seeded cell stacks and a T1 MRI through
+// segmentGreyVolume() and ITK's watershed (bench/DenseVolumeBench.cpp).
+void registerDenseVolumeBenchmarks(DenseVolumeSet& volumes);
 
 }  // namespace bench
 

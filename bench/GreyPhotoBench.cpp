@@ -19,6 +19,9 @@
 #include "Benchmarks.h"
 #include "MeasuredRuns.h"
 #include "bridge/SegmentGrey.h"
+#ifdef SRG_BENCH_ITK
+#include "ItkWatershed.h"
+#endif
 
 namespace bench {
 namespace {
@@ -118,6 +121,18 @@ void greyBenchmark(benchmark::State& state, const Photo& source, const Case& whi
   if (options.growthLimit) state.counters["limit"] = *options.growthLimit;
 }
 
+#ifdef SRG_BENCH_ITK
+// ITK's watershed from the photo's markers on its 16-bit grey channel; its
+// output image is counted in its peak.
+void itkBenchmark(benchmark::State& state, const Photo& source, int connectivity) {
+  const GreyPhoto photo = greyPhotoOf(source);
+  measureRuns(state, static_cast<double>(photo.markers.size()), [&] {
+    return itkWatershed(photo.grey16.data(), photo.markers.data(), photo.width, photo.height, 0,
+                        connectivity == 8);
+  });
+}
+#endif
+
 }  // namespace
 
 void registerGreyPhotoBenchmarks(PhotoSet& photos) {
@@ -131,6 +146,19 @@ void registerGreyPhotoBenchmarks(PhotoSet& photos) {
         ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
   }
+#ifdef SRG_BENCH_ITK
+  for (const int connectivity : {8, 4}) {
+    const std::string name =
+        "grey/" + photos.native().name + "/16bit/" + std::to_string(connectivity) + "/itk";
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [&photos, connectivity](benchmark::State& state) {
+                                   itkBenchmark(state, photos.native(), connectivity);
+                                 })
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+  }
+#endif
 }
 
 }  // namespace bench

@@ -4,11 +4,11 @@
 // Seeded region growing on synthetic 16-bit volumes of 256^3 and 512^3
 // voxels, with 6-, 18- and 26-connectivity: ours, segmentGreyVolume() with
 // the volume's markers, beside the same volume and seeds through VIGRA's
-// seededRegionGrowing3D and scikit-image's watershed. Every row reports the
-// time of one call, the time per voxel and the call's peak memory per voxel,
-// the caller's volume, markers and labels not included. The VIGRA rows take
-// most of the run's time (some 50 minutes together); --benchmark_filter=-vigra
-// leaves them out.
+// seededRegionGrowing3D, scikit-image's watershed and, with 6 and 26
+// neighbours where built with ITK, ITK's morphological watershed from markers. Every row reports
+// the time of one call, the time per voxel and the call's peak memory per voxel, the caller's
+// volume, markers and labels not included. The VIGRA rows take most of the run's time (some 50
+// minutes together); --benchmark_filter=-vigra leaves them out.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,9 @@
 #include "MeasuredRuns.h"
 #include "VigraRegionGrowing.h"
 #include "bridge/SegmentGrey.h"
+#ifdef SRG_BENCH_ITK
+#include "ItkWatershed.h"
+#endif
 
 namespace bench {
 namespace {
@@ -40,6 +43,17 @@ void vigraBenchmark(benchmark::State& state, VolumeSet& volumes, int side, int c
   measureRuns(state, static_cast<double>(volume.voxels()),
               [&] { vigraRegionGrowing(volume, connectivity, labels); });
 }
+
+#ifdef SRG_BENCH_ITK
+// ITK's output image is counted in its peak: it is where its labels are.
+void itkBenchmark(benchmark::State& state, VolumeSet& volumes, int side, int connectivity) {
+  const SyntheticVolume& volume = volumes.at(side);
+  measureRuns(state, static_cast<double>(volume.voxels()), [&] {
+    return itkWatershed(volume.values.data(), volume.markers.data(), side, side, side,
+                        connectivity == 26);
+  });
+}
+#endif
 
 // The calls are made by the script in one process, then handed to the
 // benchmark's iterations as their times.
@@ -101,6 +115,14 @@ void registerVolumeBenchmarks(VolumeSet& volumes) {
           [&volumes, side, connectivity](benchmark::State& state) {
             skimageBenchmark(state, volumes, side, connectivity);
           });
+#ifdef SRG_BENCH_ITK
+      // ITK's watershed knows the face and the full neighbourhood only.
+      if (connectivity != 18) {
+        add(prefix + "itk", size.calls, [&volumes, side, connectivity](benchmark::State& state) {
+          itkBenchmark(state, volumes, side, connectivity);
+        });
+      }
+#endif
     }
   }
 }

@@ -45,27 +45,6 @@ struct EntryGrid {
   bool packedRgb;
 };
 
-// Declares seed groups 0 .. groupCount - 1 and adds a seed of group m for
-// every non-zero mark m, in index order, so seeds are added slice by slice,
-// row by row.
-template <typename T, typename Mark>
-void seedFromMarks(SRG<T>& srg, int groupCount, const Mark* marks, const EntryGrid& grid) {
-  for (int group = 0; group < groupCount; ++group)
-    srg.addSeedGroup();
-  std::size_t i = 0;
-  for (int z = 0; z < grid.depth; ++z) {
-    for (int y = 0; y < grid.height; ++y) {
-      for (int x = 0; x < grid.width; ++x, ++i) {
-        const Mark m = marks[i];
-        if (m != 0) {
-          srg.addSeed(static_cast<unsigned>(m), static_cast<unsigned>(x), static_cast<unsigned>(y),
-                      static_cast<unsigned>(z));
-        }
-      }
-    }
-  }
-}
-
 // The engine's pixel type for what an entry grows over: an engine image, or
 // grey samples of the caller's (SRG::processImage and processVolume take
 // both).
@@ -85,8 +64,9 @@ struct EngineValue<GreySamples<Sample>> {
 // grid's size and the growth options are refused, messages starting with
 // `function`; groupCount(marks, pixelCount) checks the marks and returns the
 // number of seed groups; marks outside the mask are refused;
-// visitImage(visit) calls visit(engine image or grey samples); the engine is seeded from the
-// marks, given the options and grown (processVolume() for a volume); then
+// visitImage(visit) calls visit(engine image or grey samples); the engine is
+// seeded from the marks, which its run reads in place (SRG::setSeedMarks()),
+// given the options and grown (processVolume() for a volume); then
 // write(srg) fills the outputs from the finished engine. `write` must fill
 // all of them or, throwing, none, so that on any exception they are
 // untouched. The marks are read before anything is written, so marks and
@@ -117,7 +97,7 @@ void runEntry(const char* function, const EntryBuffers<Mark>& buffers, const Ent
       std::memcpy(inside.getWritableData(), options.mask, static_cast<std::size_t>(pixelCount));
       srg.setMask(inside);
     }
-    seedFromMarks(srg, groups, buffers.marks, grid);
+    srg.setSeedMarks(buffers.marks, groups);
     if (grid.volume)
       srg.processVolume(engineImage, grid.depth, options.boundaries, options.progress);
     else

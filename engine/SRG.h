@@ -81,7 +81,8 @@
 // the joining order (none after setMemberLists(false)), 16 bytes for every
 // pixel waiting in the queue (12 in a run grown over 4, 6, 18 or 26
 // neighbours, whose entries carry no region note), and 16 bytes per seed (20
-// once a seed lies beyond slice 0). The queue grows in place, without a copy
+// once a seed lies beyond slice 0; 4 for seeds read from marks,
+// setSeedMarks()). The queue grows in place, without a copy
 // beside it, where the system reserves address space (POSIX, Windows); it
 // holds at most one huge page (2 MiB) more than its entries fill. On
 // photographs the queue peaks at about a tenth of the pixels, so a run needs
@@ -237,6 +238,23 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   // run refuses a seed whose z is not 0.
   void addSeed(unsigned group, unsigned x, unsigned y, unsigned z);
 
+  // Seeds the runs that follow from marks read in place instead of stored
+  // seeds: one mark per pixel or voxel of the run's grid, in index order
+  // (a volume's slices one below the other), 0 for none and g for a seed of
+  // group g. The seed groups become 0 .. groupCount - 1 and every non-zero
+  // mark a seed, as addSeedGroup() groupCount times and then addSeed() for
+  // each mark in index order would make them, results bit for bit, without
+  // the 16 or 20 bytes a stored seed takes (a run still lists its seeds, 4
+  // bytes each). Every run that follows reads the marks, which must stay
+  // unchanged until the last of them returns. Seeds added before are
+  // dropped; afterwards addSeedGroup(), addSeed() and getSeedCount() throw
+  // std::logic_error. A run refuses with std::invalid_argument, before it
+  // changes anything, a mark that is negative or not below groupCount and
+  // a mark on a pixel outside the mask. Throws std::invalid_argument for
+  // null marks and a negative groupCount.
+  void setSeedMarks(const int* marks, int groupCount);
+  void setSeedMarks(const unsigned char* marks, int groupCount);
+
   // Segments the volume of `depth` slices whose voxels are `voxels`: width x
   // (height * depth) elements, slice z in the rows z * height to z * height +
   // height - 1 (see Volumes above). Results, progress, errors and the seeds
@@ -307,6 +325,14 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
                                        int depth, bool volume) const;
   SRGSEGMENTER_NO_EXPORT void releaseRun();
   SRGSEGMENTER_NO_EXPORT void appendSeed(const Seed& seed, std::uint32_t z);
+  SRGSEGMENTER_NO_EXPORT void refuseWithMarks(const char* operation) const;
+  SRGSEGMENTER_NO_EXPORT void useSeedMarks(const void* marks, bool bytes, int groupCount);
+  template <typename Visit>
+  SRGSEGMENTER_NO_EXPORT void visitSeedMarks(Visit&& visit) const;
+  template <typename Each>
+  SRGSEGMENTER_NO_EXPORT void forEachSeed(Each&& each) const;
+  SRGSEGMENTER_NO_EXPORT void checkSeedMarks(const char* operation, int width, int rows,
+                                             bool volume) const;
   SRGSEGMENTER_NO_EXPORT std::uint32_t sliceOf(std::size_t seed) const {
     return seedSlices.empty() ? 0 : seedSlices[seed];
   }
@@ -324,6 +350,10 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   // The slice of every seed, for volumes; empty while every slice is 0, so
   // seeds of 2D images take no more memory.
   std::vector<std::uint32_t> seedSlices;
+  // The caller's marks, one per pixel, bytes or ints, when setSeedMarks()
+  // replaced the stored seeds by them.
+  const void* seedMarks = nullptr;
+  bool seedMarkBytes = false;
   int seedGroup = -1;
   bool recordMembers = true;
   int connectivity = 0;

@@ -71,6 +71,29 @@ void SRG<T>::checkRun(const char* operation, const srg::RunValues& values, int d
     }
     refuse(what + " lies outside the " + size() + (volume ? " volume" : " image"));
   }
+  if (seedMarks != nullptr) checkSeedMarks(operation, width, rows, volume);
+}
+
+// One pass over the marks; a message is made for the first refused one only.
+template <typename T>
+void SRG<T>::checkSeedMarks(const char* operation, int width, int rows, bool volume) const {
+  const auto groups = static_cast<unsigned>(seedGroup + 1);
+  const unsigned char* inside = mask ? mask->getData() : nullptr;
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
+  visitSeedMarks([&](const auto* mark) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (mark[i] == 0) continue;
+      const bool known = mark[i] > 0 && static_cast<unsigned>(mark[i]) < groups;
+      if (known && (inside == nullptr || inside[i] != 0)) continue;
+      const std::string what = std::string(operation) + ": mark " + std::to_string(mark[i]) +
+                               " at " + (volume ? "voxel " : "pixel ") + std::to_string(i);
+      if (!known) {
+        throw std::invalid_argument(what + " names a group not below the group count " +
+                                    std::to_string(groups));
+      }
+      throw std::invalid_argument(what + " lies outside the mask");
+    }
+  });
 }
 
 #endif

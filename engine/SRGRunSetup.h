@@ -143,30 +143,28 @@ int SRG<T>::initRegions(const srg::RunValues& values) {
   run.regions = support::allocateElements<srg::Region<T>>(run.regionCount);
   std::uninitialized_fill_n(run.regions.get(), run.regionCount, srg::Region<T>());
   int seeded = 0;
-  srg::visitValues<T>(values, [this, &run, &seeded](const auto* value) {
-    seeded = run.labels.visit([this, &run, value](auto* label) {
+  std::size_t seedCount = 0;
+  srg::visitValues<T>(values, [&](const auto* value) {
+    seeded = run.labels.visit([&](auto* label) {
       using LabelInt = std::remove_pointer_t<decltype(label)>;
       int distinct = 0;
-      for (std::size_t i = 0; i < seeds.size(); ++i) {
-        const Seed& seed = seeds[i];
-        const std::uint32_t at = indexOf(seed, sliceOf(i), run.width, run.sliceHeight);
+      forEachSeed([&](std::uint32_t at, unsigned group) {
         distinct += label[at] == srg::unassigned;
-        label[at] = static_cast<LabelInt>(seed.group);
-        srg::Region<T>& region = run.regions[seed.group];
+        label[at] = static_cast<LabelInt>(group);
+        srg::Region<T>& region = run.regions[group];
         region.add(static_cast<T>(value[at]));
         ++region.seedCount;
-      }
+        ++seedCount;
+      });
       return distinct;
     });
   });
   std::vector<std::size_t> next(static_cast<std::size_t>(run.regionCount));
   for (int r = 1; r < run.regionCount; ++r)
     next[r] = next[r - 1] + run.regions[r - 1].seedCount;
-  run.seedMembers.resize(seeds.size());
-  for (std::size_t i = 0; i < seeds.size(); ++i) {
-    run.seedMembers[next[seeds[i].group]++] =
-        indexOf(seeds[i], sliceOf(i), run.width, run.sliceHeight);
-  }
+  run.seedMembers.resize(seedCount);
+  forEachSeed(
+      [&run, &next](std::uint32_t at, unsigned group) { run.seedMembers[next[group]++] = at; });
   return seeded;
 }
 

@@ -9,19 +9,33 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/RunState.h"
 #include "engine/SRG.h"
 #include "engine/Seed.h"
 
 template <typename T>
+void SRG<T>::refuseWithMarks(const char* operation) const {
+  if (seedMarks != nullptr) {
+    throw std::logic_error(std::string(operation) +
+                           ": the engine is seeded from marks (setSeedMarks())");
+  }
+}
+
+template <typename T>
 int SRG<T>::addSeedGroup() {
   refuseInsideRun("SRG::addSeedGroup()");
+  refuseWithMarks("SRG::addSeedGroup()");
   return ++seedGroup;
 }
 
 template <typename T>
 void SRG<T>::addSeed(unsigned group, unsigned x, unsigned y) {
   refuseInsideRun("SRG::addSeed()");
+  refuseWithMarks("SRG::addSeed()");
   if (seedGroup == -1) seedGroup = 0;
   appendSeed(Seed{x, y, group}, 0);
 }
@@ -29,6 +43,7 @@ void SRG<T>::addSeed(unsigned group, unsigned x, unsigned y) {
 template <typename T>
 void SRG<T>::addSeed(unsigned x, unsigned y) {
   refuseInsideRun("SRG::addSeed()");
+  refuseWithMarks("SRG::addSeed()");
   if (seedGroup == -1) seedGroup = 0;
   appendSeed(Seed{x, y, static_cast<unsigned>(seedGroup)}, 0);
 }
@@ -36,6 +51,7 @@ void SRG<T>::addSeed(unsigned x, unsigned y) {
 template <typename T>
 void SRG<T>::addSeed(unsigned group, unsigned x, unsigned y, unsigned z) {
   refuseInsideRun("SRG::addSeed()");
+  refuseWithMarks("SRG::addSeed()");
   if (seedGroup == -1) seedGroup = 0;
   appendSeed(Seed{x, y, group}, z);
 }
@@ -58,6 +74,41 @@ void SRG<T>::appendSeed(const Seed& seed, std::uint32_t z) {
 }
 
 template <typename T>
+void SRG<T>::setSeedMarks(const int* marks, int groupCount) {
+  useSeedMarks(marks, false, groupCount);
+}
+
+template <typename T>
+void SRG<T>::setSeedMarks(const unsigned char* marks, int groupCount) {
+  useSeedMarks(marks, true, groupCount);
+}
+
+template <typename T>
+void SRG<T>::useSeedMarks(const void* marks, bool bytes, int groupCount) {
+  refuseInsideRun("SRG::setSeedMarks()");
+  if (marks == nullptr) throw std::invalid_argument("SRG::setSeedMarks(): the marks are null");
+  if (groupCount < 0) {
+    throw std::invalid_argument("SRG::setSeedMarks(): negative group count " +
+                                std::to_string(groupCount));
+  }
+  std::vector<Seed>().swap(seeds);
+  std::vector<std::uint32_t>().swap(seedSlices);
+  seedMarks = marks;
+  seedMarkBytes = bytes;
+  seedGroup = groupCount - 1;
+}
+
+// Calls visit(marks) with the marks as the type they were given in.
+template <typename T>
+template <typename Visit>
+void SRG<T>::visitSeedMarks(Visit&& visit) const {
+  if (seedMarkBytes)
+    visit(static_cast<const unsigned char*>(seedMarks));
+  else
+    visit(static_cast<const int*>(seedMarks));
+}
+
+template <typename T>
 int SRG<T>::getSeedGroupCount() const {
   refuseInsideRun("SRG::getSeedGroupCount()");
   return seedGroup + 1;
@@ -66,12 +117,14 @@ int SRG<T>::getSeedGroupCount() const {
 template <typename T>
 int SRG<T>::getSeedCount() const {
   refuseInsideRun("SRG::getSeedCount()");
+  refuseWithMarks("SRG::getSeedCount()");
   return static_cast<int>(seeds.size());
 }
 
 template <typename T>
 int SRG<T>::getSeedCount(unsigned group) const {
   refuseInsideRun("SRG::getSeedCount()");
+  refuseWithMarks("SRG::getSeedCount()");
   int count = 0;
   for (const Seed& seed : seeds)
     count += seed.group == group;
@@ -88,5 +141,22 @@ std::uint32_t indexOf(const Seed& seed, std::uint32_t z, int width, int sliceHei
 }
 
 }  // namespace
+
+// Calls each(pixel index, group) for every seed of the next run in the order
+// added: the stored seeds, or the non-zero marks in index order.
+template <typename T>
+template <typename Each>
+void SRG<T>::forEachSeed(Each&& each) const {
+  const srg::RunState<T>& run = *last;
+  if (seedMarks != nullptr) {
+    visitSeedMarks([&run, &each](const auto* mark) {
+      for (int i = 0; i < run.pixelCount; ++i)
+        if (mark[i] != 0) each(static_cast<std::uint32_t>(i), static_cast<unsigned>(mark[i]));
+    });
+    return;
+  }
+  for (std::size_t i = 0; i < seeds.size(); ++i)
+    each(indexOf(seeds[i], sliceOf(i), run.width, run.sliceHeight), seeds[i].group);
+}
 
 #endif

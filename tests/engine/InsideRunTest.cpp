@@ -84,6 +84,7 @@ std::vector<Operation<T>> everyOperation() {
       {"SRG::getPixelCount()", [](SRG<T>& s) { s.getPixelCount(0); }},
       {"SRG::getPixel()", [](SRG<T>& s) { s.getPixel(0, 0); }},
       {"SRG::setMemberLists()", [](SRG<T>& s) { s.setMemberLists(false); }},
+      {"SRG::setSeedMarks()", [](SRG<T>& s) { s.setSeedMarks(labelBytes, 1); }},
   };
 }
 
