@@ -104,6 +104,7 @@ jintArray segmentGreyNative(JNIEnv* env, const GreyCall& call,
 }
 
 bool isArrayOf(JNIEnv* env, jobject array, const char* className) {
+  if (env->ExceptionCheck()) return false;  // an earlier lookup failed
   jclass type = env->FindClass(className);
   if (type == nullptr) return false;  // the JVM's error is pending
   const bool is = env->IsInstanceOf(array, type) == JNI_TRUE;

@@ -6,6 +6,7 @@ package tarnex.segment.algorithm;
 import java.io.IOException;
 import java.nio.file.FileSystems;
 import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
 import java.nio.file.LinkOption;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
@@ -92,6 +93,8 @@ final class ExtractionFolder {
       return Paths.get(path).toAbsolutePath().toRealPath();
     } catch (NoSuchFileException e) {
       throw new IOException("the folder " + path + " does not exist", e);
+    } catch (InvalidPathException e) {
+      throw new IOException("the folder " + path + " is not a valid path: " + e.getReason(), e);
     }
   }
 

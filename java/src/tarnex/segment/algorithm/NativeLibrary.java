@@ -7,6 +7,7 @@ import java.io.File;
 import java.io.IOException;
 import java.io.InputStream;
 import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.ArrayList;
@@ -156,19 +157,9 @@ final class NativeLibrary {
       return false;
     }
     where += "=" + path;
-    Path library = Paths.get(path);
-    String problem = null;
-    if (!library.isAbsolute()) {
-      problem = "not an absolute path";
-    } else if (Files.isDirectory(library)) {
-      problem = "is a directory";
-    } else if (!Files.exists(library)) {
-      problem = "no such file";
-    } else if (!Files.isRegularFile(library)) {
-      problem = "not a regular file";
-    }
+    String problem = fileProblem(path);
     if (problem == null) {
-      problem = loadProblem(library.toString());
+      problem = loadProblem(Paths.get(path).toString());
     }
     if (problem == null) {
       checkVersion(where);
@@ -177,6 +168,26 @@ final class NativeLibrary {
     throw new UnsatisfiedLinkError("cannot load the native library " + NAME + " named by the "
         + where + ": " + problem + ". Name the library file by its absolute path, or clear the"
         + " property to load the library from java.library.path or from the jar.");
+  }
+
+  /** Why the named library file cannot be loaded as it stands, or null if it may be. */
+  private static String fileProblem(String path) {
+    Path library;
+    try {
+      library = Paths.get(path);
+    } catch (InvalidPathException e) {
+      return "not a valid path: " + e.getReason();
+    }
+    if (!library.isAbsolute()) {
+      return "not an absolute path";
+    } else if (Files.isDirectory(library)) {
+      return "is a directory";
+    } else if (!Files.exists(library)) {
+      return "no such file";
+    } else if (!Files.isRegularFile(library)) {
+      return "not a regular file";
+    }
+    return null;
   }
 
   private static boolean fromLibraryPath(String file, List<String> tried) {

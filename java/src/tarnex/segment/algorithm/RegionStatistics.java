@@ -57,12 +57,17 @@ public final class RegionStatistics {
    *     bytes
    * @return one entry per label k &ge; 1 that some pixel has
    * @throws NullPointerException if an argument is null
-   * @throws IllegalArgumentException if {@code image} is too short, or a label is below {@link
+   * @throws IllegalArgumentException if {@code segmentation} is a volume, {@code image} is too
+   *     short, or a label is below {@link
    *     Segmentation#BOUNDARY} or above {@code width * height}
    * @throws OutOfMemoryError if the native library runs out of memory
    */
   public static List<RegionStatistics> of(Segmentation segmentation, byte[] image) {
     Objects.requireNonNull(segmentation, OF + ": segmentation is null");
+    if (segmentation.depth() != 1) {
+      throw new IllegalArgumentException(OF + ": segmentation is a volume of depth "
+          + segmentation.depth() + ", but an RGB image has depth 1");
+    }
     double[] fields = SrgSegmenter.regionStatisticsNative(
         segmentation.labels(), image, segmentation.width(), segmentation.height());
     List<RegionStatistics> regions = new ArrayList<>();

@@ -108,6 +108,10 @@ final class SharedObjectFile {
         return first;
       }
       sectionCount = sectionSize(read(sectionOffset, sectionEntry), wide);
+      if (sectionCount < 0 || sectionCount > size / sectionEntry) {
+        return "the section header table (" + Long.toUnsignedString(sectionCount)
+            + " entries) ends past the end of the file (" + size + " bytes)";
+      }
     }
     table = outside("the section header table", sectionOffset, sectionCount * sectionEntry);
     if (table != null) {

@@ -88,6 +88,7 @@ public final class NativeLoadingFaultsTest {
         {work.resolve("missing.so").toString(), "no such file"},
         {fifo.toString(), "not a regular file"},
         {"relative/libsrgsegmenter.so", "not an absolute path"},
+        {work + "/lib\0srg.so", "not a valid path"},
     };
     for (String[] c : cases) {
       System.setProperty(SrgSegmenter.LIBRARY_PROPERTY, c[0]);
@@ -155,6 +156,7 @@ public final class NativeLoadingFaultsTest {
     Object[][] refused = {
         {open, "may be written by other users (mode 777, no sticky bit)"},
         {underOpen, open + " may be written by other users"},
+        {work + "/nul\0folder", "is not a valid path"},
     };
     for (Object[] c : refused) {
       System.setProperty("java.io.tmpdir", c[0].toString());

@@ -89,6 +89,10 @@ public final class RegionStatisticsTest {
             "RegionStatistics.of(): label -2 at index 2 is neither a region (1 to 6) nor 0 or -1"},
         {new Segmentation(3, 2, new int[] {0, 0, 0, 0, 0, 7}, null), new byte[18],
             "RegionStatistics.of(): label 7 at index 5 is neither a region (1 to 6) nor 0 or -1"},
+        // A grey volume's labels: the RGB statistics would read slice 0 alone.
+        {new Segmentation(3, 2, 2, new int[12], null, new float[12], null), new byte[36],
+            "RegionStatistics.of(): segmentation is a volume of depth 2, but an RGB image has"
+                + " depth 1"},
     };
     for (Object[] c : cases) {
       try {

@@ -25,6 +25,7 @@ public final class SharedObjectFileTest {
     byte[] elf = Files.readAllBytes(Paths.get(args[0]));
     Path work = Files.createTempDirectory("shared-object-");
     tests.run("ELF", () -> expectProblems(work, elf, elfCuts(elf)));
+    tests.run("ELF section count beyond the file", () -> expectSectionCountRefused(work, elf));
     byte[] pe = portableExecutable();
     tests.run("PE",
         ()
@@ -57,6 +58,24 @@ public final class SharedObjectFileTest {
       Files.deleteIfExists(work.resolve(name));
     }
     tests.finish();
+  }
+
+  /**
+   * The built library with its section count taken from the first section (e_shnum 0) and that
+   * count so large that the table's length in bytes wraps round: refused, not read or passed.
+   */
+  private static void expectSectionCountRefused(Path work, byte[] elf) throws Exception {
+    for (long count : new long[] {-(1L << 58), (1L << 58) + 1}) {
+      byte[] crafted = elf.clone();
+      ByteBuffer header = ByteBuffer.wrap(crafted).order(ByteOrder.LITTLE_ENDIAN);
+      header.putShort(60, (short) 0);
+      header.putLong((int) header.getLong(40) + 32, count);
+      Path file = Files.write(work.resolve("library"), crafted);
+      String entries = Long.toUnsignedString(count);
+      Expect.contains("a section count of " + entries,
+          "the section header table (" + entries + " entries) ends past the end of the file",
+          SharedObjectFile.problem(file));
+    }
   }
 
   /** The built library cut inside its ELF header, its second segment and its section headers. */
