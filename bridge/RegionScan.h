@@ -34,8 +34,10 @@ struct RegionExtent {
 // Adds to regions[k] every pixel of region k >= 1 of the labels of a width x
 // height x depth grid, element (x, y, z) at index (z * height + y) * width +
 // x; labels below 1 belong to no region, and every other one must index
-// `regions`. Calls each(k, i) for every pixel i of region k, in index order.
-// Allocates nothing.
+// `regions` (a label that no longer does, the caller's labels having been
+// written to since they were checked, is passed over rather than followed
+// outside `regions`). Calls each(k, i) for every pixel i of region k, in
+// index order. Allocates nothing.
 template <typename Label, typename Each>
 void scanRegions(const Label* labels, int width, int height, int depth,
                  std::vector<RegionExtent>& regions, Each&& each) {
@@ -44,7 +46,7 @@ void scanRegions(const Label* labels, int width, int height, int depth,
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x, ++i) {
         const int k = labels[i];
-        if (k <= 0) continue;
+        if (k <= 0 || static_cast<std::size_t>(k) >= regions.size()) continue;
         regions[static_cast<std::size_t>(k)].add(x, y, z);
         each(k, i);
       }

@@ -135,9 +135,17 @@ void SRG<T>::deinitPixels() {
 // Places the seeds in insertion order (a pixel seeded for several groups
 // keeps the label of the last) and lists them region by region, each
 // region's in insertion order, by a stable counting sort on the group.
-// Returns the number of distinct seeded pixels.
+// Returns the number of distinct seeded pixels. Seed marks are the caller's
+// memory, read again here after the run's checks: a group they name now is
+// checked again before it indexes anything, so marks written to during the
+// run give an exception, never a write outside the run's own arrays.
 template <typename T>
 int SRG<T>::initRegions(const srg::RunValues& values) {
+  const auto changed = [] {
+    return std::invalid_argument(
+        "SRG: the seed marks changed during the run; they must stay as they are until it "
+        "returns");
+  };
   srg::RunState<T>& run = *last;
   run.regionCount = seedGroup + 1;
   run.regions = support::allocateElements<srg::Region<T>>(run.regionCount);
@@ -149,6 +157,7 @@ int SRG<T>::initRegions(const srg::RunValues& values) {
       using LabelInt = std::remove_pointer_t<decltype(label)>;
       int distinct = 0;
       forEachSeed([&](std::uint32_t at, unsigned group) {
+        if (group >= static_cast<unsigned>(run.regionCount)) throw changed();
         distinct += label[at] == srg::unassigned;
         label[at] = static_cast<LabelInt>(group);
         srg::Region<T>& region = run.regions[group];
@@ -163,8 +172,11 @@ int SRG<T>::initRegions(const srg::RunValues& values) {
   for (int r = 1; r < run.regionCount; ++r)
     next[r] = next[r - 1] + run.regions[r - 1].seedCount;
   run.seedMembers.resize(seedCount);
-  forEachSeed(
-      [&run, &next](std::uint32_t at, unsigned group) { run.seedMembers[next[group]++] = at; });
+  forEachSeed([&](std::uint32_t at, unsigned group) {
+    if (group >= static_cast<unsigned>(run.regionCount) || next[group] >= seedCount)
+      throw changed();
+    run.seedMembers[next[group]++] = at;
+  });
   return seeded;
 }
 

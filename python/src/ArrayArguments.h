@@ -21,19 +21,21 @@ namespace pysrg {
 
 namespace py = pybind11;
 
-// Whether `array` holds T in C order and native byte order: never a cast.
+// Whether `array` holds T in C order, native byte order and T's alignment:
+// never a cast.
 template <typename T>
 bool holds(const py::array& array) {
-  return py::array_t<T, py::array::c_style>::check_(array);
+  return py::array_t<T, py::array::c_style>::check_(array) &&
+         (array.flags() & py::detail::npy_api::NPY_ARRAY_ALIGNED_) != 0;
 }
 
-// The values of `array`, which must hold T in C order (TypeError otherwise,
-// naming `name`).
+// The values of `array`, which must hold T in C order and aligned (TypeError
+// otherwise, naming `name`).
 template <typename T>
 const T* valuesOf(const py::array& array, const char* name, const char* dtype) {
   if (!holds<T>(array)) {
-    throw py::type_error(std::string(name) + " must be a C-contiguous " + dtype + " array, not " +
-                         std::string(py::str(array.dtype())));
+    throw py::type_error(std::string(name) + " must be an aligned, C-contiguous " + dtype +
+                         " array, not " + std::string(py::str(array.dtype())));
   }
   return static_cast<const T*>(array.data());
 }

@@ -223,7 +223,7 @@ def region_statistics(labels, image):
         raise ValueError(f"labels has a value {int(labels[where])} at index {where}; labels are "
                          f"-1 (boundary), 0 (unreached) or k from 1 to the pixel count "
                          f"{labels.size}")
-    marks = np.ascontiguousarray(labels, dtype=np.int32)
+    marks = _args.in_place(labels, dtype=np.int32)
     if colour:
         rows = _tarnex_srg.colour_statistics(marks, _args.colour_values(image))
         return [Region(label, size, mean, (min_y, min_x, max_y + 1, max_x + 1))

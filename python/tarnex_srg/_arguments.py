@@ -82,13 +82,20 @@ def exactly_float32(array, name):
     return converted
 
 
+def in_place(array, dtype=None):
+    """`array` as a C-contiguous, aligned ndarray of `dtype`, copied only
+    where it is not one already: the library reads it where it lies."""
+    array = np.ascontiguousarray(array, dtype=dtype)
+    return array if array.flags.aligned else array.copy()
+
+
 def grey_values(image):
     """The grey image as uint8, uint16 or float32, C-contiguous."""
     image = native_order(image)
     if image.dtype in NATIVE_GREY:
-        return np.ascontiguousarray(image)
+        return in_place(image)
     if image.dtype in CONVERTIBLE_GREY:
-        return np.ascontiguousarray(exactly_float32(image, "image"))
+        return in_place(exactly_float32(image, "image"))
     if image.dtype == np.bool_:
         raise TypeError("image has dtype bool; grow takes grey values (uint8, uint16, float32, "
                         "or integers and floats exactly representable as float32); pass "
@@ -102,14 +109,14 @@ def colour_values(image):
     """The colour image as C-contiguous uint8; other integer dtypes only
     when every value lies in 0..255."""
     if image.dtype == np.uint8:
-        return np.ascontiguousarray(image)
+        return in_place(image)
     if image.dtype.kind in "iu":
         outside = (image < 0) | (image > 255)
         if outside.any():
             where = first_index(outside)
             raise ValueError(f"image value {image[where]!r} at index {where} is not a colour "
                              f"channel from 0 to 255")
-        return np.ascontiguousarray(image.astype(np.uint8))
+        return in_place(image.astype(np.uint8))
     raise TypeError(f"a colour image has dtype uint8 (channels 0 to 255), not {image.dtype}; "
                     f"for values from 0 to 1 pass (image * 255).round().astype(np.uint8)")
 
@@ -136,7 +143,7 @@ def marker_values(markers, shape, image_shape):
         where = first_index(markers == largest)
         raise ValueError(f"markers value {largest} at index {where} is above {limit}, the most "
                          f"groups an image of {markers.size} elements can have")
-    return np.ascontiguousarray(markers, dtype=np.int32), largest
+    return in_place(markers, dtype=np.int32), largest
 
 
 def mask_values(mask, shape, image_shape):
@@ -146,7 +153,7 @@ def mask_values(mask, shape, image_shape):
     if mask.dtype != np.bool_ and mask.dtype.kind not in "iu":
         raise TypeError(f"mask has dtype {mask.dtype}; a mask is bool or integers (0 outside)")
     check_shape(mask, "mask", shape, image_shape)
-    return np.ascontiguousarray(mask != 0, dtype=np.uint8)
+    return in_place(mask != 0, dtype=np.uint8)
 
 
 def neighbour_count(connectivity, ndim):

@@ -121,6 +121,25 @@ def test_any_memory_layout_gives_the_contiguous_result(layout):
                                   srg.grow(np.ascontiguousarray(colour), markers, mode="rgb"))
 
 
+def misaligned(array):
+    """A C-contiguous copy of `array` one byte off its dtype's alignment."""
+    raw = bytearray(array.nbytes + 1)
+    view = np.frombuffer(raw, array.dtype, count=array.size, offset=1).reshape(array.shape)
+    view[...] = array
+    assert view.flags.c_contiguous and not view.flags.aligned
+    return view
+
+
+def test_misaligned_arrays_give_the_aligned_result():
+    image = RNG.random((23, 31)).astype(np.float32)
+    markers = np.zeros((23, 31), np.int32)
+    markers[2, 3], markers[20, 25] = 1, 2
+    want = srg.grow(image, markers)
+    np.testing.assert_array_equal(srg.grow(misaligned(image), misaligned(markers)), want)
+    want_regions = srg.region_statistics(want, image)
+    assert srg.region_statistics(misaligned(want), misaligned(image)) == want_regions
+
+
 @pytest.mark.parametrize("faces_full, counts", [((1, 2), (4, 8))])
 def test_connectivity_both_ways_in_2d(faces_full, counts):
     for rank, count in zip(faces_full, counts):
