@@ -3,13 +3,37 @@
 
 #include "engine/ControlChecks.h"
 
+#include <cmath>
 #include <cstddef>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 namespace srg {
 
 namespace {
+
+// The shortest of 15, 16 or 17 significant digits that reads back as
+// `value`, with a point whatever the process's locale; NaN and the
+// infinities by name, as C libraries spell them differently.
+std::string numberText(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-infinity" : "infinity";
+  std::string text;
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::setprecision(digits) << value;
+    text = out.str();
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double back = 0;
+    if (in >> back && back == value) break;
+  }
+  return text;
+}
 
 // "4 and 8", "6, 18 and 26".
 template <std::size_t Count>
@@ -46,7 +70,7 @@ void requireGrowthLimit(const char* operation, double limit) {
   if (isValidGrowthLimit(limit)) return;
   throw std::invalid_argument(std::string(operation) +
                               ": the growth limit must be a number of at least 0, got " +
-                              std::to_string(limit));
+                              numberText(limit));
 }
 
 }  // namespace srg

@@ -303,11 +303,11 @@ public final class GreyRejectionTest {
         {o.withConnectivity(5), g + "connectivity 5 is not one of 4 and 8 (or 0) for an image"},
         {o.withConnectivity(27), g + "connectivity 27 is not one of 4 and 8 (or 0) for an image"},
         {o.withGrowthLimit(Double.NaN),
-            g + "the growth limit must be a number of at least 0, got nan"},
+            g + "the growth limit must be a number of at least 0, got NaN"},
         {o.withGrowthLimit(-1),
-            g + "the growth limit must be a number of at least 0, got -1.000000"},
+            g + "the growth limit must be a number of at least 0, got -1"},
         {o.withGrowthLimit(Double.NEGATIVE_INFINITY),
-            g + "the growth limit must be a number of at least 0, got -inf"},
+            g + "the growth limit must be a number of at least 0, got -infinity"},
     };
     for (Object[] c : cases) {
       SegmentOptions options = (SegmentOptions) c[0];
