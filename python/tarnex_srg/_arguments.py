@@ -3,6 +3,7 @@
 """Checks and conversions of grow()'s arguments, each refusal naming the
 argument and its value before any work is done."""
 
+import math
 import numbers
 import operator
 
@@ -175,9 +176,19 @@ def growth_limit_value(limit):
         return None
     if isinstance(limit, (bool, np.bool_)) or not isinstance(limit, numbers.Real):
         raise TypeError(f"growth_limit must be a number, not {limit!r}")
-    value = float(limit)
-    if not value >= 0:
+    # The sign is read before rounding to a double, which can make a tiny
+    # negative value -0.0.
+    if not limit >= 0:
         raise ValueError(f"growth_limit {limit!r} must be at least 0 (and not NaN)")
+    try:
+        with np.errstate(over="ignore"):
+            value = float(limit)
+    except OverflowError:
+        value = math.inf
+    # Keys are doubles: the largest double not above the limit keeps every
+    # key's comparison with it as it is.
+    if value > limit:
+        value = math.nextafter(value, 0.0)
     return value
 
 

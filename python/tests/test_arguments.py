@@ -5,14 +5,17 @@ memory layouts, both meanings of connectivity, and every argument's
 refusal naming it."""
 
 import doctest
+import math
 import os
 import pathlib
 import re
+import sys
 
 import numpy as np
 import pytest
 
 import tarnex_srg as srg
+from tarnex_srg import _arguments
 
 RNG = np.random.default_rng(7)
 # Values every dtype of the table holds exactly, also as float32.
@@ -185,6 +188,7 @@ def test_numpy_integers_count_as_connectivity():
     ({"growth_limit": -1.0}, ValueError, "growth_limit -1.0 must be at least 0"),
     ({"growth_limit": float("nan")}, ValueError, "growth_limit nan must be at least 0"),
     ({"growth_limit": "5"}, TypeError, "growth_limit must be a number, not '5'"),
+    ({"growth_limit": np.longdouble("-1e-4000")}, ValueError, "growth_limit -1e-4000 must be at"),
     ({"boundaries": 1}, TypeError, "boundaries must be True or False, not 1"),
     ({"return_means": "yes"}, TypeError, "return_means must be True or False"),
     ({"progress": 5}, TypeError, "progress must be callable or None, not 5"),
@@ -197,6 +201,18 @@ def test_numpy_integers_count_as_connectivity():
 def test_option_refusals(options, error, message):
     with pytest.raises(error, match=message):
         srg.grow(VALUES, MARKERS, **options)
+
+
+@pytest.mark.parametrize("limit, double", [
+    (2.5, 2.5),
+    (2**53 + 1, 2.0**53),            # rounds down to nearest even
+    (2**53 + 3, 2.0**53 + 2),        # would round up, past the limit
+    (10**400, sys.float_info.max),   # beyond every double
+    (np.longdouble("1e4000"), sys.float_info.max),
+    (math.inf, math.inf),
+])
+def test_growth_limit_is_the_largest_double_not_above_it(limit, double):
+    assert _arguments.growth_limit_value(limit) == double
 
 
 def test_labels_dtype_is_checked_against_the_largest_marker():
