@@ -304,8 +304,7 @@ public final class GreyRejectionTest {
         {o.withConnectivity(27), g + "connectivity 27 is not one of 4 and 8 (or 0) for an image"},
         {o.withGrowthLimit(Double.NaN),
             g + "the growth limit must be a number of at least 0, got NaN"},
-        {o.withGrowthLimit(-1),
-            g + "the growth limit must be a number of at least 0, got -1"},
+        {o.withGrowthLimit(-1), g + "the growth limit must be a number of at least 0, got -1"},
         {o.withGrowthLimit(Double.NEGATIVE_INFINITY),
             g + "the growth limit must be a number of at least 0, got -infinity"},
     };
