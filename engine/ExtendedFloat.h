@@ -5,8 +5,8 @@
 #define ENGINE_EXTENDEDFLOAT_H
 
 #include <cstdint>
-#include <cstring>
 
+#include "support/FloatBits.h"
 #include "support/WideProduct.h"
 
 namespace srg {
@@ -45,16 +45,8 @@ class ExtendedFloat {
   // The conversions are implicit, as those of long double are, so that the
   // engine's expressions read the same with either type.
   ExtendedFloat() = default;
-  ExtendedFloat(float f) noexcept {
-    std::uint32_t b;
-    std::memcpy(&b, &f, sizeof b);
-    *this = fromBinary<23, 8>(b);
-  }
-  ExtendedFloat(double d) noexcept {
-    std::uint64_t b;
-    std::memcpy(&b, &d, sizeof b);
-    *this = fromBinary<52, 11>(b);
-  }
+  ExtendedFloat(float f) noexcept : ExtendedFloat(fromBinary<23, 8>(support::bitsOf(f))) {}
+  ExtendedFloat(double d) noexcept : ExtendedFloat(fromBinary<52, 11>(support::bitsOf(d))) {}
   ExtendedFloat(unsigned u) noexcept : ExtendedFloat(false, u) {}
   ExtendedFloat(int i) noexcept
       : ExtendedFloat(i < 0, i < 0 ? 0u - static_cast<unsigned>(i) : static_cast<unsigned>(i)) {}
@@ -71,17 +63,9 @@ class ExtendedFloat {
   std::uint64_t significandBits() const noexcept { return significand; }
 
   explicit operator float() const noexcept {
-    const std::uint32_t b = static_cast<std::uint32_t>(toBinary<23, 8>());
-    float f;
-    std::memcpy(&f, &b, sizeof f);
-    return f;
+    return support::floatOf(static_cast<std::uint32_t>(toBinary<23, 8>()));
   }
-  explicit operator double() const noexcept {
-    const std::uint64_t b = toBinary<52, 11>();
-    double d;
-    std::memcpy(&d, &b, sizeof d);
-    return d;
-  }
+  explicit operator double() const noexcept { return support::fromBits(toBinary<52, 11>()); }
 
   ExtendedFloat operator-() const noexcept { return fromBits(top ^ signBit, significand); }
   // The sign bit cleared, as std::fabs and the x87 unit's fabs do.

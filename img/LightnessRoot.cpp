@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "img/RoundedPowers.h"
-#include "support/DoubleBits.h"
+#include "support/FloatBits.h"
 
 namespace img::detail {
 

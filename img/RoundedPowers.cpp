@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "support/DoubleBits.h"
+#include "support/FloatBits.h"
 #include "support/WideProduct.h"
 
 // Every step below relies on each double operation being rounded once, to

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "support/DoubleBits.h"
+#include "support/FloatBits.h"
 
 namespace img::detail {
 

@@ -27,7 +27,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -35,6 +34,7 @@
 #include "engine/SRG.h"
 #include "img/Image.h"
 #include "img/RGB.h"
+#include "support/FloatBits.h"
 
 namespace {
 
@@ -42,17 +42,8 @@ struct Placement {
   unsigned x, y, group;
 };
 
-std::uint32_t bitsOf(float value) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-float floatOf(std::uint32_t bits) {
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using support::bitsOf;
+using support::floatOf;
 
 void readValue(float& value) {
   std::uint32_t bits = 0;

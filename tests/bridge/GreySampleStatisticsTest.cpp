@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -20,19 +19,14 @@
 
 #include "bridge/RegionStatistics.h"
 #include "bridge/SegmentGrey.h"
-#include "support/DoubleBits.h"
+#include "support/FloatBits.h"
 #include "tests/bridge/GreyEntryRuns.h"
 
 namespace {
 
 using support::bitsOf;
+using support::floatOf;
 using Ints = std::vector<int>;
-
-float floatOf(std::uint32_t bits) {
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 // The bounding box of a GreySampleStatistics or a GreyRegionStatistics.
 template <typename Statistics>

@@ -15,7 +15,7 @@
 #include <type_traits>
 
 #include "engine/ExtendedFloat.h"
-#include "support/DoubleBits.h"
+#include "support/FloatBits.h"
 
 // ExtendedFloat against the x87 unit, operation by operation and bit for bit,
 // for the randomised test and the fuzz target. The operands cover every kind
@@ -34,19 +34,8 @@ inline ExtendedFloat canonical(std::uint16_t top, std::uint64_t significand) {
 }
 
 using support::bitsOf;
+using support::floatOf;
 using support::fromBits;
-
-inline std::uint32_t bitsOf(float f) {
-  std::uint32_t b;
-  std::memcpy(&b, &f, sizeof b);
-  return b;
-}
-
-inline float floatOf(std::uint32_t bits) {
-  float f;
-  std::memcpy(&f, &bits, sizeof f);
-  return f;
-}
 
 // A significand that is random, or made of long runs of ones and zeros,
 // which put results on rounding boundaries.

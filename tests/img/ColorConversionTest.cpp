@@ -15,7 +15,7 @@
 
 #include "img/ByteRounding.h"
 #include "img/RoundedPowers.h"
-#include "support/DoubleBits.h"
+#include "support/FloatBits.h"
 
 namespace {
 

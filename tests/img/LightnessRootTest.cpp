@@ -17,25 +17,16 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "img/LuvFormulas.h"
 #include "img/RoundedPowers.h"
+#include "support/FloatBits.h"
 
 namespace {
 
-std::uint64_t bitsOf(double d) {
-  std::uint64_t b;
-  std::memcpy(&b, &d, sizeof b);
-  return b;
-}
-
-double fromBits(std::uint64_t b) {
-  double d;
-  std::memcpy(&d, &b, sizeof d);
-  return d;
-}
+using support::bitsOf;
+using support::fromBits;
 
 // Y of the colour, as the L* formula sums it: red, green, then blue.
 double yOf(unsigned r, unsigned g, unsigned b) {

@@ -15,7 +15,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -25,6 +24,7 @@
 
 #include "img/RGB.h"
 #include "img/luv.h"
+#include "support/FloatBits.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/reference/EngineComparison.h"
 #include "tests/reference/GrowthReference.h"
@@ -130,15 +130,9 @@ class Cases {
   template <typename C>
   static C signallingNaN() {
     if constexpr (std::is_same_v<C, float>) {
-      const std::uint32_t bits = 0xff800001u;
-      float f;
-      std::memcpy(&f, &bits, sizeof f);
-      return f;
+      return support::floatOf(0xff800001u);
     } else {
-      const std::uint64_t bits = 0x7ff0000000000003u;
-      double d;
-      std::memcpy(&d, &bits, sizeof d);
-      return d;
+      return support::fromBits(0x7ff0000000000003u);
     }
   }
 

@@ -25,7 +25,7 @@
 
 #include "PlatformConversions.h"
 #include "img/RoundedPowers.h"
-#include "support/DoubleBits.h"
+#include "support/FloatBits.h"
 
 namespace {
 
