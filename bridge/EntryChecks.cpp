@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -8,11 +9,11 @@
 
 namespace bridge {
 
-int checkedMarkerGroups(const char* function, const int* markers, int pixelCount) {
+int checkedMarkerGroups(const char* function, const int* markers, std::size_t pixelCount) {
   int largest = 0;
-  for (int i = 0; i < pixelCount; ++i) {
+  for (std::size_t i = 0; i < pixelCount; ++i) {
     const int m = markers[i];
-    if (m >= 0 && m <= pixelCount) {
+    if (m >= 0 && static_cast<std::size_t>(m) <= pixelCount) {
       if (m > largest) largest = m;
       continue;
     }

@@ -20,7 +20,7 @@ namespace bridge {
 // Checks int markers, 0 no seed and k >= 1 a seed of group k, each at most
 // pixelCount, and returns the group count, the largest marker + 1; the
 // message of a bad one names its index and value.
-int checkedMarkerGroups(const char* function, const int* markers, int pixelCount);
+int checkedMarkerGroups(const char* function, const int* markers, std::size_t pixelCount);
 
 // Refuses, before anything is allocated, a connectivity the grid does not
 // take and a growth limit that is NaN or below 0, with the engine's own
@@ -34,8 +34,8 @@ inline void checkGrowthOptions(const char* function, const GrowthOptions& option
 // Refuses a mark on a pixel outside the mask; the message names its index.
 template <typename Mark>
 void checkMarksInsideMask(const char* function, const Mark* marks, const unsigned char* mask,
-                          int pixelCount) {
-  for (int i = 0; i < pixelCount; ++i) {
+                          std::size_t pixelCount) {
+  for (std::size_t i = 0; i < pixelCount; ++i) {
     if (marks[i] != 0 && mask[i] == 0) {
       throw std::invalid_argument(std::string(function) + ": marker " + std::to_string(marks[i]) +
                                   " at index " + std::to_string(i) + " lies outside the mask");

@@ -81,9 +81,10 @@ void runEntry(const char* function, const EntryBuffers<Mark>& buffers, const Ent
     if (buffer == nullptr)
       throw std::invalid_argument(std::string(function) + ": " + name + " is null");
   }
-  const int pixelCount = grid.packedRgb ? checkedPixelCount(function, grid.width, grid.height)
-                                        : checkedElementCount(function, grid.width, grid.height,
-                                                              grid.depth, grid.volume);
+  const std::size_t pixelCount =
+      grid.packedRgb
+          ? static_cast<std::size_t>(checkedPixelCount(function, grid.width, grid.height))
+          : checkedElementCount(function, grid.width, grid.height, grid.depth, grid.volume);
   checkGrowthOptions(function, options, grid.volume);
   const int groups = groupCount(buffers.marks, pixelCount);
   if (options.mask) checkMarksInsideMask(function, buffers.marks, options.mask, pixelCount);
@@ -94,7 +95,7 @@ void runEntry(const char* function, const EntryBuffers<Mark>& buffers, const Ent
     if (options.growthLimit) srg.setGrowthLimit(*options.growthLimit);
     if (options.mask) {
       img::Image<unsigned char> inside(grid.width, grid.height * grid.depth, img::forOverwrite);
-      std::memcpy(inside.getWritableData(), options.mask, static_cast<std::size_t>(pixelCount));
+      std::memcpy(inside.getWritableData(), options.mask, pixelCount);
       srg.setMask(inside);
     }
     srg.setSeedMarks(buffers.marks, groups);

@@ -48,14 +48,14 @@ std::vector<GreySampleStatistics> sampleStatistics(const int* labels, const Samp
                                                    int width, int height, int depth) {
   if (labels == nullptr) throw std::invalid_argument(std::string(function) + ": labels is null");
   if (samples == nullptr) throw std::invalid_argument(std::string(function) + ": samples is null");
-  const int count = bridge::checkedElementCount(function, width, height, depth, depth != 1);
+  const std::size_t count = bridge::checkedElementCount(function, width, height, depth, depth != 1);
   const int largest = bridge::checkedLargestLabel(function, labels, count);
   bridge::GreyStatistics<GreySampleStatistics> statistics(largest);
   std::vector<double> sums(static_cast<std::size_t>(largest) + 1);
   return statistics.scan(
       labels, width, height, depth,
       [&](int k, std::size_t i) { addSample(sums[static_cast<std::size_t>(k)], samples[i]); },
-      [&](int k, int pixels) {
+      [&](int k, std::int64_t pixels) {
         return sums[static_cast<std::size_t>(k)] / static_cast<double>(pixels);
       });
 }

@@ -3,6 +3,8 @@
 
 #include "bridge/ImageSize.h"
 
+#include <climits>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -36,8 +38,9 @@ int checkedPixelCount(const char* function, int width, int height) {
 }
 
 // The sides are below 2^31, so the product of two is exact in 64 unsigned
-// bits, and the third is multiplied only while the product fits in an int.
-int checkedElementCount(const char* function, int width, int height, int depth, bool volume) {
+// bits, and the third is multiplied only while the product is at most 2^40.
+std::size_t checkedElementCount(const char* function, int width, int height, int depth,
+                                bool volume) {
   const std::string name(function);
   checkSide(name, "width", width);
   checkSide(name, "height", height);
@@ -51,7 +54,19 @@ int checkedElementCount(const char* function, int width, int height, int depth, 
                                         : " image has more than ") +
                                 std::to_string(most) + (volume ? " voxels" : " pixels"));
   }
-  return static_cast<int>(area * static_cast<unsigned>(depth));
+  const std::string size = std::to_string(width) + " x " + std::to_string(height) + " x " +
+                           std::to_string(depth) + " volume";
+  if (volume && static_cast<long long>(height) * depth > INT_MAX) {
+    throw std::invalid_argument(name + ": a " + size + " has " +
+                                std::to_string(static_cast<long long>(height) * depth) +
+                                " rows (height * depth), more than 2^31 - 1");
+  }
+  if (volume && !srg::sliceOffsetsFit(width, height)) {
+    throw std::invalid_argument(name + ": a " + size +
+                                " has slices too large: width * height + width + 1 must not exceed "
+                                "2^31 - 1");
+  }
+  return static_cast<std::size_t>(area * static_cast<unsigned>(depth));
 }
 
 }  // namespace bridge

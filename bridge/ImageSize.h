@@ -4,6 +4,8 @@
 #ifndef BRIDGE_IMAGESIZE_H
 #define BRIDGE_IMAGESIZE_H
 
+#include <cstddef>
+
 namespace bridge {
 
 // Checks a packed RGB image's size against minImageSide and
@@ -12,11 +14,13 @@ namespace bridge {
 int checkedPixelCount(const char* function, int width, int height);
 
 // Checks the size of a grey image (volume false, depth 1) or volume: every
-// side at least minImageSide and width * height * depth at most
-// srg::maxGridElements, the limit of the engine's indices and of a Java
-// array (bridge/SizeLimits.h). Returns the product.
-// Throws std::invalid_argument, its message starting with `function`.
-int checkedElementCount(const char* function, int width, int height, int depth, bool volume);
+// side at least minImageSide, width * height * depth at most
+// srg::maxGridElements, and for a volume height * depth (its rows) at most
+// INT_MAX and a slice whose neighbour offsets fit 32 bits
+// (srg::sliceOffsetsFit). Returns the product. Throws
+// std::invalid_argument, its message starting with `function`.
+std::size_t checkedElementCount(const char* function, int width, int height, int depth,
+                                bool volume);
 
 }  // namespace bridge
 

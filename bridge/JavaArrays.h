@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstddef>
 #include <new>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bridge/ImageSize.h"
@@ -163,6 +165,16 @@ class CopiedArray {
   support::BlockVector<Element> copy;
 };
 
+// An element count that one Java array holds: the grids an entry point
+// checks may be larger than that.
+inline int oneArrayCount(const char* function, std::size_t count) {
+  if (count > static_cast<std::size_t>(INT_MAX)) {
+    throw std::invalid_argument(std::string(function) + ": " + std::to_string(count) +
+                                " elements are more than one Java array holds");
+  }
+  return static_cast<int>(count);
+}
+
 // The whole JNI method around `call`, which runs the C++ entry point on the
 // arrays' copies: checks that the required arrays are present, the grid's
 // size (messages start with `function`; `count` checks it and returns the
@@ -175,7 +187,7 @@ void callWithCopies(JNIEnv* env, const char* function, const GridSize& grid, Cou
                     Call&& call, Arrays&... arrays) noexcept {
   try {
     (arrays.requirePresent(env, function), ...);
-    const int pixelCount = count();
+    const int pixelCount = oneArrayCount(function, count());
     (arrays.requireLength(env, function, pixelCount, grid), ...);
     (arrays.allocate(pixelCount), ...);
     (arrays.copyIn(env), ...);

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -38,11 +40,18 @@ using GreyValue =
 // pixel count, the bits of the mean, then minX, minY, minZ, maxX, maxY, maxZ.
 constexpr int statisticsFields = 9;
 
+// A Java int holds the pixel count of every region of a volume in one Java
+// array; a volume given slice by slice may hold more.
 void writeFields(const GreyRegionStatistics& s, jint* out) {
   static_assert(sizeof(jint) == sizeof(float));
+  if (s.pixelCount > INT32_MAX) {
+    throw std::overflow_error("region " + std::to_string(s.label) + " has " +
+                              std::to_string(s.pixelCount) +
+                              " voxels, more than the statistics' int holds");
+  }
   jint meanBits;
   std::memcpy(&meanBits, &s.mean, sizeof meanBits);
-  const jint fields[statisticsFields] = {s.label, s.pixelCount, meanBits, s.minX, s.minY,
+  const jint fields[statisticsFields] = {s.label, static_cast<jint>(s.pixelCount), meanBits, s.minX, s.minY,
                                          s.minZ,  s.maxX,       s.maxY,   s.maxZ};
   std::memcpy(out, fields, sizeof fields);
 }

@@ -6,13 +6,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace bridge {
 
 // The pixel count and inclusive bounding box of one region.
 struct RegionExtent {
-  int count = 0;
+  std::int64_t count = 0;
   int minX = 0, minY = 0, minZ = 0, maxX = 0, maxY = 0, maxZ = 0;
 
   void add(int x, int y, int z) {
@@ -58,7 +59,7 @@ void scanRegions(const Label* labels, int width, int height, int depth,
 // (unreached) or a region from 1 to elementCount, and returns the largest, 0
 // if no element is in a region. The message of a bad one starts with
 // `function` and names its index and value.
-int checkedLargestLabel(const char* function, const int* labels, int elementCount);
+int checkedLargestLabel(const char* function, const int* labels, std::size_t elementCount);
 
 // Calls record(k, regions[k]) for every region k >= 1 of `regions` that
 // holds a pixel, in label order.

@@ -12,7 +12,7 @@
 // What one region of a segmentMarkers() result covers.
 struct RegionStatistics {
   int label = 0;       // the region's seed group, from 1 on
-  int pixelCount = 0;  // at least 1
+  std::int64_t pixelCount = 0;  // at least 1
   // The mean of each channel over the region's pixels: the exact sum of the
   // 8-bit values divided by pixelCount, rounded once to double.
   double meanRed = 0;
@@ -47,7 +47,7 @@ SRGSEGMENTER_EXPORT std::vector<RegionStatistics> regionStatistics(const int* la
 // (bridge/SegmentGrey.h).
 struct GreyRegionStatistics {
   int label = 0;       // the region's seed group, from 1 on
-  int pixelCount = 0;  // at least 1
+  std::int64_t pixelCount = 0;  // at least 1
   // The engine's running mean of the region at the end of the run, the value
   // that meanValues shows on its pixels (SRG::getRegionMean).
   float mean = 0;
@@ -65,7 +65,7 @@ struct GreyRegionStatistics {
 // (greyRegionStatistics).
 struct GreySampleStatistics {
   int label = 0;       // the region's seed group, from 1 on
-  int pixelCount = 0;  // at least 1
+  std::int64_t pixelCount = 0;  // at least 1
   // The mean of the region's samples: their sum in double, added in index
   // order, divided by pixelCount. Exact for 8- and 16-bit samples (the sum
   // is exact, the quotient rounded once); for float samples each sum is

@@ -47,7 +47,7 @@ void segmentGreyGrid(const char* function, const Value* image, const int* marker
   bridge::runEntry(
       function, bridge::EntryBuffers<int>{image, markers, labels, "markers", "labels"}, grid,
       options,
-      [function](const int* marks, int pixelCount) {
+      [function](const int* marks, std::size_t pixelCount) {
         return bridge::checkedMarkerGroups(function, marks, pixelCount);
       },
       // The engine reads the caller's values in place, as floats.

@@ -54,7 +54,7 @@ void bridge::segmentMarkers(const char* function, const unsigned char* image, co
   runPackedEntry(
       function, EntryBuffers<int>{image, markers, labels, "markers", "labels"}, width, height,
       options, options.mode,
-      [function](const int* marks, int pixelCount) {
+      [function](const int* marks, std::size_t pixelCount) {
         return checkedMarkerGroups(function, marks, pixelCount);
       },
       [=, &options](auto& srg) { writeOutputs(srg, image, labels, width, height, options); });

@@ -5,6 +5,7 @@
 #define ENGINE_CONTROLS_H
 
 #include <climits>
+#include <cstdint>
 
 // The values SRG's controls and runs take (engine/SRG.h tells what they
 // mean): stated here once, for the engine, which refuses anything else, and
@@ -49,9 +50,17 @@ constexpr bool isValidGrowthLimit(double limit) noexcept {
   return limit >= 0;
 }
 
-// The most pixels or voxels a run takes: the engine indexes them with
-// 32-bit ints (1024^3 fits).
-inline constexpr long long maxGridElements = INT_MAX;
+// The most pixels or voxels a run takes, 2^40 (a terabyte of 8-bit voxels):
+// every byte count of a run stays far inside 64 bits. Each side, and a
+// volume's height times its depth (the rows of its image), is an int.
+inline constexpr std::int64_t maxGridElements = std::int64_t{1} << 40;
+
+// Whether the neighbour offsets of a volume of width x height slices fit
+// 32 bits: the furthest, to the next slice's next row's next voxel, is
+// width * height + width + 1.
+constexpr bool sliceOffsetsFit(int width, int height) noexcept {
+  return std::int64_t{width} * height + width + 1 <= INT32_MAX;
+}
 
 }  // namespace srg
 

@@ -24,8 +24,8 @@ using support::Uint128;
 // significand with an explicit integer bit) in integer arithmetic, for
 // processors whose long double is another format. Every operation gives the
 // bits the x87 unit gives with its precision set to 64 bits and
-// round-to-nearest-even: conversions from float, double, int and unsigned are
-// exact; +, -, *, / are rounded once; rounding to float or double is a second
+// round-to-nearest-even: conversions from float, double, int, unsigned and
+// std::int64_t are exact; +, -, *, / are rounded once; rounding to float or double is a second
 // rounding, as storing an x87 register is. Overflow gives an infinity,
 // underflow a denormal or zero. Not-a-number results follow the x87 rules:
 // an operand that is a signalling NaN is made quiet; of two NaNs a quiet one
@@ -50,6 +50,9 @@ class ExtendedFloat {
   ExtendedFloat(unsigned u) noexcept : ExtendedFloat(false, u) {}
   ExtendedFloat(int i) noexcept
       : ExtendedFloat(i < 0, i < 0 ? 0u - static_cast<unsigned>(i) : static_cast<unsigned>(i)) {}
+  ExtendedFloat(std::int64_t i) noexcept
+      : ExtendedFloat(i < 0, i < 0 ? 0u - static_cast<std::uint64_t>(i)
+                                   : static_cast<std::uint64_t>(i)) {}
 
   // The value with the given sign and exponent bits (the top 16 bits of the
   // x87 format) and significand.
@@ -107,12 +110,12 @@ class ExtendedFloat {
   static constexpr std::uint64_t quietBit = std::uint64_t{1} << 62;
   static constexpr std::uint64_t half = integerBit;
 
-  ExtendedFloat(bool negative, unsigned magnitude) noexcept {
+  ExtendedFloat(bool negative, std::uint64_t magnitude) noexcept {
     if (magnitude == 0) {
       *this = zero(negative);
     } else {
       const int shift = detail::leadingZeros(magnitude);
-      *this = fromParts(negative, bias + 63 - shift, std::uint64_t{magnitude} << shift);
+      *this = fromParts(negative, bias + 63 - shift, magnitude << shift);
     }
   }
 

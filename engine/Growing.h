@@ -53,16 +53,18 @@ struct GridShape {
 // unassigned, so that a later neighbour may queue it against another mean.
 //
 // Sample is the type the values are stored in, T or, for the grey engine,
-// 8- and 16-bit samples; each is read as static_cast<T>(sample).
+// 8- and 16-bit samples; each is read as static_cast<T>(sample). Index is
+// the pixel index, std::uint32_t or, for grids of 2^31 elements or more,
+// std::uint64_t (engine/PixelIndices.h).
 template <typename T, bool Ordinary, typename LabelInt, typename Grid = Neighbourhood,
-          bool Limited = false, typename Sample = T>
+          bool Limited = false, typename Sample = T, typename Index = std::uint32_t>
 class Growing {
  public:
   // The queue's key type (see PixelQueue).
   using Key = std::conditional_t<Ordinary, std::uint64_t, double>;
 
   Growing(const Sample* values, LabelInt* labels, const GridShape& shape, Region<T>* regions,
-          bool markBoundaries, support::BlockVector<std::uint32_t>* joined, double limit = 0)
+          bool markBoundaries, support::BlockVector<Index>* joined, double limit = 0)
       : values(values),
         labels(labels),
         width(shape.width),
@@ -78,7 +80,7 @@ class Growing {
 
   // Queues every never-queued neighbour of the seeded pixel p against the
   // mean of its region r.
-  void queueNeighboursOf(std::uint32_t p, int r) {
+  void queueNeighboursOf(Index p, int r) {
     queueNeighbours(p, neighbourhood.offsets(positionClass(p)), r);
   }
 
@@ -87,10 +89,10 @@ class Growing {
   void grow(ProgressReport& progress) {
     long long taken = 0;
     while (!queue.empty()) {
-      const std::uint32_t p = queue.pop();
+      const Index p = queue.pop();
       progress.onTaken(++taken);
       if (!queue.empty()) {
-        const std::uint32_t next = queue.top();
+        const Index next = queue.top();
         for (int i = 0; i < neighbourRowCount(); ++i) {
           for (const void* line : rowLines(next, neighbourRow(i)))
             __builtin_prefetch(line);
@@ -127,14 +129,14 @@ class Growing {
       return VolumeNeighbourhood(shape.width, shape.height, shape.depth, shape.connectivity);
   }
 
-  int positionClass(std::uint32_t p) const { return neighbourhood.classOfIndex(p); }
+  int positionClass(Index p) const { return neighbourhood.classOfIndex(p); }
 
   // Assigns the pixel p just taken from the queue and queues its neighbours.
   // A function of its own for each position class, as clang++ makes it: g++
   // would fold all nine into grow, run out of room to inline there and call
   // push for every neighbour.
   template <typename List>
-  [[gnu::noinline]] void take(std::uint32_t p, const List& around) {
+  [[gnu::noinline]] void take(Index p, const List& around) {
     int r = onlyLabel(p, around);
     if (r == mixedLabels || !trustOneLabel) {
       // The records of the regions around p are fetched while nearestRegion
@@ -173,14 +175,14 @@ class Growing {
   // The arrays are copied first: a label may be a char, which may alias
   // anything, so each label stored would have them read again.
   template <typename List>
-  void queueNeighbours(std::uint32_t p, const List& around, int r) {
+  void queueNeighbours(Index p, const List& around, int r) {
     const T& mean = regions[r].mean;
     const Sample* const value = values;
     LabelInt* const label = labels;
     const auto note = static_cast<std::uint32_t>(r);
 #pragma GCC unroll 8
     for (int k = 0; k < around.count; ++k) {
-      const std::uint32_t n = p + around[k];
+      const Index n = p + static_cast<Index>(around[k]);
       if (label[n] != unassigned) continue;
       if constexpr (Limited) {
         // A pixel left out stays unassigned, for a later neighbour to try.
@@ -203,12 +205,12 @@ class Growing {
   // unsigned numbers the states below 0 lie above every region label, so the
   // smallest needs no test of the sign, which g++ would make a branch.
   template <typename List>
-  int onlyLabel(std::uint32_t p, const List& around) const {
+  int onlyLabel(Index p, const List& around) const {
     unsigned lowest = UINT_MAX;
     int highest = unassigned;
 #pragma GCC unroll 8
     for (int k = 0; k < around.count; ++k) {
-      const int label = labels[p + around[k]];
+      const int label = labels[p + static_cast<Index>(around[k])];
       lowest = std::min(lowest, static_cast<unsigned>(label));
       highest = std::max(highest, label);
     }
@@ -219,11 +221,11 @@ class Growing {
   // The region of p's labelled neighbour whose value is closest to p's, the
   // earliest in neighbour order on a tie; -1 if no distance is below DBL_MAX.
   template <typename List>
-  int nearestRegion(std::uint32_t p, const List& around) const {
+  int nearestRegion(Index p, const List& around) const {
     int chosen = unassigned;
     Wide best = DBL_MAX;
     for (int k = 0; k < around.count; ++k) {
-      const std::uint32_t n = p + around[k];
+      const Index n = p + static_cast<Index>(around[k]);
       if (labels[n] < 0) continue;
       const Wide d = PixelTraits<T>::distance(valueAt(n), valueAt(p));
       if (d < best) {
@@ -243,7 +245,7 @@ class Growing {
   // fetch). Only addresses are computed here; a prefetch never faults.
   // The prefetches themselves stay in grow: g++ takes a function that does
   // nothing but prefetch for one without effects and drops the calls to it.
-  std::array<const void*, (sizeof(LabelInt) > 1 ? 4 : 3)> rowLines(std::uint32_t p,
+  std::array<const void*, (sizeof(LabelInt) > 1 ? 4 : 3)> rowLines(Index p,
                                                                    std::ptrdiff_t row) const {
     const auto at = [p](const void* base, std::ptrdiff_t offset, std::size_t size,
                         std::size_t byte) {
@@ -279,7 +281,7 @@ class Growing {
     }
   }
 
-  decltype(auto) valueAt(std::uint32_t p) const {
+  decltype(auto) valueAt(Index p) const {
     return asValue(values[p]);
   }
 
@@ -301,7 +303,7 @@ class Growing {
   Region<T>* regions;
   bool markBoundaries;
   bool trustOneLabel;
-  support::BlockVector<std::uint32_t>* joined;
+  support::BlockVector<Index>* joined;
   double limit;
   // A key as the queue holds it. Adding +0.0 turns -0.0 into +0.0 and leaves
   // every other key as it is; the two compare equal either way.
@@ -316,7 +318,7 @@ class Growing {
     }
   }
 
-  PixelQueue<Key, noted> queue;
+  PixelQueue<Key, noted, Index> queue;
 };
 
 }  // namespace srg

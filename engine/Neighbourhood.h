@@ -67,13 +67,12 @@ class Neighbourhood {
     return 3 * row + column;
   }
 
-  // The row of the pixel at row-major index p, below 2^31.
-  std::uint32_t rowOf(std::uint32_t p) const noexcept { return rows.quotient(p); }
-
-  // The position class of the pixel at row-major index p.
-  int classOfIndex(std::uint32_t p) const noexcept {
-    const std::uint32_t y = rowOf(p);
-    return classOf(static_cast<int>(p - y * columns), static_cast<int>(y));
+  // The position class of the pixel at row-major index p, of 32 or 64 bits.
+  template <typename Index>
+  int classOfIndex(Index p) const noexcept {
+    const auto index = static_cast<UnsignedIndex<Index>>(p);
+    const auto y = rows.quotient(index);
+    return classOf(static_cast<int>(index - y * columns), static_cast<int>(y));
   }
 
   const Offsets& offsets(int positionClass) const noexcept { return classes[positionClass]; }
@@ -82,7 +81,7 @@ class Neighbourhood {
   int lastRow;
   int lastColumn;
   std::uint32_t columns;
-  IndexDivision rows;
+  PixelDivision rows;
   Offsets classes[9];
 };
 

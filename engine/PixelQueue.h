@@ -35,19 +35,21 @@ namespace srg {
 // numbers of at least +0.0: those order exactly as the numbers do, and
 // integers compare sooner than doubles. An entry is the key and the pixel,
 // 12 bytes; with Noted, also a note for the caller, 16 bytes, which plays no
-// part in the order.
+// part in the order. Index is the pixel's type: std::uint32_t, or
+// std::uint64_t for grids of 2^31 pixels or more, whose entries take 16 and
+// 20 bytes.
 //
 // The queue holds at most `capacity` entries, given when it is made (the
 // growing loop queues a pixel at most once), and grows in place up to them
 // (support/ReservedBlock.h): its memory is about what its entries fill, without
 // a copy of them beside it while it grows.
-template <typename Key, bool Noted = true>
+template <typename Key, bool Noted = true, typename Index = std::uint32_t>
 class PixelQueue {
  public:
   explicit PixelQueue(std::size_t capacity) : block((capacity + 1) * sizeof(Entry)) {}
 
   bool empty() const noexcept { return count == 0; }
-  std::uint32_t top() const noexcept { return pixelOf(slots()[1]); }
+  Index top() const noexcept { return pixelOf(slots()[1]); }
   // The note pushed with the top pixel.
   std::uint32_t topNote() const noexcept {
     static_assert(Noted, "entries without a note");
@@ -59,7 +61,7 @@ class PixelQueue {
   // Queues `pixel` with its key and a note for the caller, which takes the
   // entry's last four bytes (ignored without Noted). Throws
   // std::length_error beyond the capacity.
-  void push(Key key, std::uint32_t pixel, std::uint32_t note = 0) {
+  void push(Key key, Index pixel, std::uint32_t note = 0) {
     if (count + 1 >= slotCount) grow();
     ++count;
     siftUp(count, entryOf(key, pixel, note));
@@ -68,8 +70,8 @@ class PixelQueue {
   // Removes and returns the top. The hole it leaves walks down to a leaf,
   // always taking the smaller child (the right one on a tie), and the last
   // entry then rises into place from there.
-  std::uint32_t pop() noexcept {
-    const std::uint32_t top = pixelOf(slots()[1]);
+  Index pop() noexcept {
+    const Index top = pixelOf(slots()[1]);
     const Entry last = slots()[count];
     const std::size_t n = --count;
     if (n == 0) return top;
@@ -89,15 +91,15 @@ class PixelQueue {
  private:
   // The key's bytes, the pixel's and, with Noted, the note's.
   static constexpr std::size_t pixelAt = sizeof(Key);
-  static constexpr std::size_t noteAt = pixelAt + sizeof(std::uint32_t);
+  static constexpr std::size_t noteAt = pixelAt + sizeof(Index);
   static constexpr std::size_t entryBytes = noteAt + (Noted ? sizeof(std::uint32_t) : 0);
-  struct alignas(Noted ? 16 : 4) Entry {
+  struct alignas(entryBytes == 16 ? 16 : 4) Entry {
     unsigned char bytes[entryBytes];
   };
   static_assert(sizeof(Entry) == entryBytes && 16 * sizeof(Entry) % 64 == 0,
                 "descendants four levels down fill whole cache lines");
 
-  static Entry entryOf(Key key, std::uint32_t pixel, std::uint32_t note) noexcept {
+  static Entry entryOf(Key key, Index pixel, std::uint32_t note) noexcept {
     Entry e;
     std::memcpy(e.bytes, &key, sizeof key);
     std::memcpy(e.bytes + pixelAt, &pixel, sizeof pixel);
@@ -109,8 +111,8 @@ class PixelQueue {
     std::memcpy(&key, e.bytes, sizeof key);
     return key;
   }
-  static std::uint32_t pixelOf(const Entry& e) noexcept {
-    std::uint32_t pixel;
+  static Index pixelOf(const Entry& e) noexcept {
+    Index pixel;
     std::memcpy(&pixel, e.bytes + pixelAt, sizeof pixel);
     return pixel;
   }

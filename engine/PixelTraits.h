@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/ExtendedFloat.h"
 #include "img/RGB.h"
@@ -35,10 +36,13 @@ struct PixelTraits;
 
 namespace detail {
 
+// A count stays far below 2^63, so its signed conversion, one instruction on
+// the x87 unit, is exact.
 template <typename Channel>
-Channel updatedChannel(Channel mean, Channel value, unsigned size) {
-  return static_cast<Channel>((static_cast<Wide>(size) * mean + value) /
-                              static_cast<Wide>(size + 1u));
+Channel updatedChannel(Channel mean, Channel value, std::uint64_t size) {
+  const auto count = static_cast<std::int64_t>(size);
+  return static_cast<Channel>((static_cast<Wide>(count) * mean + value) /
+                              static_cast<Wide>(count + 1));
 }
 
 inline Wide squared(Wide a, Wide b) {
@@ -63,7 +67,7 @@ struct PixelTraits<float> {
     using std::fabs;
     return fabs(static_cast<Wide>(a) - b);
   }
-  static float updatedMean(float mean, float value, unsigned size) {
+  static float updatedMean(float mean, float value, std::uint64_t size) {
     return detail::updatedChannel(mean, value, size);
   }
   static bool ordinary(float v) { return std::isfinite(v); }
@@ -77,7 +81,7 @@ struct PixelTraits<img::RGB<float>> {
     return detail::squared(a.r, b.r) + detail::squared(a.g, b.g) + detail::squared(a.b, b.b);
   }
   static img::RGB<float> updatedMean(const img::RGB<float>& mean, const img::RGB<float>& value,
-                                     unsigned size) {
+                                     std::uint64_t size) {
     return {detail::updatedChannel(mean.r, value.r, size),
             detail::updatedChannel(mean.g, value.g, size),
             detail::updatedChannel(mean.b, value.b, size)};
@@ -94,7 +98,7 @@ struct PixelTraits<img::luv> {
   static Wide distance(const img::luv& a, const img::luv& b) {
     return detail::squared(a.L, b.L) + detail::squared(a.u, b.u) + detail::squared(a.v, b.v);
   }
-  static img::luv updatedMean(const img::luv& mean, const img::luv& value, unsigned size) {
+  static img::luv updatedMean(const img::luv& mean, const img::luv& value, std::uint64_t size) {
     return {detail::updatedChannel(mean.L, value.L, size),
             detail::updatedChannel(mean.u, value.u, size),
             detail::updatedChannel(mean.v, value.v, size)};

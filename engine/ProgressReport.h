@@ -5,6 +5,7 @@
 #define ENGINE_PROGRESSREPORT_H
 
 #include <climits>
+#include <cstddef>
 
 #include "engine/RunProgress.h"
 
@@ -17,11 +18,11 @@ namespace srg {
 // per pixel.
 class ProgressReport {
  public:
-  ProgressReport(const ProgressCallback& callback, int pixelCount, int seeded)
+  ProgressReport(const ProgressCallback& callback, std::size_t pixelCount, std::size_t seeded)
       : callback(callback),
-        pixelCount(pixelCount),
-        seeded(seeded),
-        step(pixelCount / 100 + (pixelCount % 100 != 0)),
+        pixelCount(static_cast<double>(pixelCount)),
+        seeded(static_cast<long long>(seeded)),
+        step(static_cast<long long>(pixelCount / 100 + (pixelCount % 100 != 0))),
         nextReport(LLONG_MAX) {
     if (callback) report(static_cast<double>(seeded), step);
   }

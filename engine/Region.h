@@ -4,13 +4,16 @@
 #ifndef ENGINE_REGION_H
 #define ENGINE_REGION_H
 
+#include <cstdint>
+
 #include "engine/PixelTraits.h"
 
 namespace srg {
 
 // One region's running mean and member count. Its members are, in joining
-// order, the `seedCount` seeds of its group, then the pixels that grew into it;
-// the engine keeps which pixels they are.
+// order, the seeds of its group, then the pixels that grew into it; the
+// engine keeps which pixels they are. The count has 64 bits, as a region of a
+// large volume may hold more than 2^32 voxels.
 template <typename T>
 struct Region {
   // Weighs one more member's value into the mean; used for seeds and grown
@@ -21,8 +24,7 @@ struct Region {
   }
 
   T mean{};
-  unsigned size = 0;
-  unsigned seedCount = 0;
+  std::uint64_t size = 0;
 };
 
 }  // namespace srg

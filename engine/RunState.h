@@ -4,6 +4,7 @@
 #ifndef ENGINE_RUNSTATE_H
 #define ENGINE_RUNSTATE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,11 +13,15 @@
 #include <vector>
 
 #include "engine/LabelGrid.h"
+#include "engine/PixelIndices.h"
 #include "engine/Region.h"
 #include "img/Image.h"
 #include "support/BlockMemory.h"
 
 namespace srg {
+
+template <typename Index>
+using IndexVector = std::vector<Index>;
 
 // The values a run grows over, read during the run only: width x rows of
 // the engine's type T (an image's, or float samples of the caller's) or,
@@ -53,7 +58,7 @@ struct RunState {
   int height = 0;
   int sliceHeight = 0;
   int depth = 1;
-  int pixelCount = 0;
+  std::size_t pixelCount = 0;
   // The neighbourhood grown over: 8 (engine/Neighbourhood.h), or 4, 6, 18 or
   // 26 (engine/VolumeNeighbourhood.h, with 4 as 6 on one slice).
   int connectivity = 8;
@@ -65,10 +70,12 @@ struct RunState {
   int regionCount = 0;
   LabelGrid labels;
   // The pixels that joined a region while growing, in joining order.
-  support::BlockVector<std::uint32_t> grown;
+  PixelIndices<support::BlockVector> grown;
   // The seeded pixels of the run, region by region, each region's in the
-  // order its seeds were added: the first members of every region.
-  std::vector<std::uint32_t> seedMembers;
+  // order its seeds were added: the first members of every region. Region
+  // r's are entries seedStarts[r] to seedStarts[r + 1] - 1.
+  PixelIndices<IndexVector> seedMembers;
+  std::vector<std::size_t> seedStarts;
   bool markBoundaries = true;
   bool membersRecorded = false;
   std::unique_ptr<std::vector<std::pair<int, int>>[]> rpMap;

@@ -69,7 +69,7 @@
 //
 // Errors: processImage() throws std::invalid_argument, before it changes
 // anything, for a seed whose group is not below getSeedGroupCount() or that
-// lies outside the image, and for an image of more than INT_MAX pixels.
+// lies outside the image, and for an image of more than 2^40 pixels.
 // getPixelCount() and getPixel() throw std::out_of_range for an index outside
 // the last run's regions or members, or before any run. If a run fails (out
 // of memory), the engine is left as before its first run, seeds kept.
@@ -82,7 +82,9 @@
 // pixel waiting in the queue (12 in a run grown over 4, 6, 18 or 26
 // neighbours, whose entries carry no region note), and 16 bytes per seed (20
 // once a seed lies beyond slice 0; 4 for seeds read from marks,
-// setSeedMarks()). The queue grows in place, without a copy
+// setSeedMarks()). Grids of 2^31 elements or more index them with 64 bits:
+// 8 bytes for the joining order and a listed seed, 20 and 16 for a queue
+// entry. The queue grows in place, without a copy
 // beside it, where the system reserves address space (POSIX, Windows); it
 // holds at most one huge page (2 MiB) more than its entries fill. On
 // photographs the queue peaks at about a tenth of the pixels, so a run needs
@@ -115,9 +117,12 @@
 // and E before NW, N and NE. With 6-connectivity it is the 2D run with
 // 4-connectivity, bit for bit. The volume is given as an image of w x (h * d)
 // elements, its slices one below the other, so element (x, z * h + y) is
-// voxel (x, y, z), and the result images have that shape too. The 2^31 - 1
-// element limit of the engine's 32-bit indices is the volume limit (1024^3
-// fits); larger volumes are refused.
+// voxel (x, y, z), and the result images have that shape too. Limits: each
+// side, and height * depth, an int; at most 2^40 voxels; and a slice small
+// enough that its neighbour offsets fit 32 bits (width * height + width + 1
+// at most 2^31 - 1). Larger volumes are refused. From 2^31 voxels on, a
+// region's members may pass what getPixelCount()'s int holds; it then
+// throws std::overflow_error.
 //
 // Mask. A byte per pixel or voxel, 0 = outside: an outside pixel is never
 // queued and ends unreached (label -1); a seed on an outside pixel is refused
@@ -338,10 +343,11 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   }
   SRGSEGMENTER_NO_EXPORT void initPixels();
   SRGSEGMENTER_NO_EXPORT void deinitPixels();
-  SRGSEGMENTER_NO_EXPORT int initRegions(const srg::RunValues& values);
+  SRGSEGMENTER_NO_EXPORT std::size_t initRegions(const srg::RunValues& values);
   SRGSEGMENTER_NO_EXPORT void deinitRegions();
   SRGSEGMENTER_NO_EXPORT void runAlgorithm(const srg::RunValues& values,
-                                           const ProgressCallback& progress, int seeded);
+                                           const ProgressCallback& progress,
+                                           std::size_t seeded);
   SRGSEGMENTER_NO_EXPORT void initRPMap();
 
   // The image, labels, regions and member lists of the last run.

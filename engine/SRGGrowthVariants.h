@@ -8,11 +8,12 @@
 //              6 on one slice)
 //   limit      with or without a growth limit
 //   labels     8, 16 or 32 bits (engine/LabelGrid.h)
-// for the sample type it reads: 2 x 2 x 2 x 3 = 24 loops for an engine
-// type's own values, 1 x 2 x 2 x 3 = 12 for each integer sample type; the
-// source file of each engine type instantiates them (engine/SRGGrey.cpp:
-// float values and 8- and 16-bit samples, 48 loops; SRGRgb.cpp and
-// SRGLuv.cpp: 24 each).
+//   indices    32 or 64 bits (engine/PixelIndices.h)
+// for the sample type it reads: 2 x 2 x 2 x 3 x 2 = 48 loops for an engine
+// type's own values, 1 x 2 x 2 x 3 x 2 = 24 for each integer sample type;
+// the source file of each engine type instantiates them (engine/SRGGrey.cpp:
+// float values and 8- and 16-bit samples, 96 loops; SRGRgb.cpp and
+// SRGLuv.cpp: 48 each).
 
 #ifndef ENGINE_SRGGROWTHVARIANTS_H
 #define ENGINE_SRGGROWTHVARIANTS_H
@@ -31,8 +32,8 @@
 namespace {
 
 template <typename T>
-bool allOrdinary(const T* values, int count) {
-  for (int i = 0; i < count; ++i) {
+bool allOrdinary(const T* values, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
     if (!srg::PixelTraits<T>::ordinary(values[i])) return false;
   }
   return true;
@@ -44,15 +45,19 @@ template <bool Ordinary, typename Grid, bool Limited, typename T, typename Sampl
 void growOver(srg::RunState<T>& run, const Sample* values, srg::ProgressReport& report) {
   const srg::GridShape shape{run.width, run.sliceHeight, run.depth, run.connectivity};
   run.labels.visit([&](auto* label) {
-    srg::Growing<T, Ordinary, std::remove_pointer_t<decltype(label)>, Grid, Limited, Sample>
-        growing(values, label, shape, run.regions.get(), run.markBoundaries,
-                run.membersRecorded ? &run.grown : nullptr, run.growthLimit.value_or(0));
-    std::size_t member = 0;
-    for (int r = 0; r < run.regionCount; ++r) {
-      for (unsigned i = 0; i < run.regions[r].seedCount; ++i)
-        growing.queueNeighboursOf(run.seedMembers[member++], r);
-    }
-    growing.grow(report);
+    run.seedMembers.visit([&](const auto& seeds) {
+      using Index = typename std::decay_t<decltype(seeds)>::value_type;
+      srg::Growing<T, Ordinary, std::remove_pointer_t<decltype(label)>, Grid, Limited, Sample,
+                   Index>
+          growing(values, label, shape, run.regions.get(), run.markBoundaries,
+                  run.membersRecorded ? &run.grown.template of<Index>() : nullptr,
+                  run.growthLimit.value_or(0));
+      for (int r = 0; r < run.regionCount; ++r) {
+        for (std::size_t i = run.seedStarts[r]; i < run.seedStarts[r + 1]; ++i)
+          growing.queueNeighboursOf(seeds[i], r);
+      }
+      growing.grow(report);
+    });
   });
 }
 
@@ -81,7 +86,7 @@ void growRegions(srg::RunState<T>& run, const Sample* values, srg::ProgressRepor
 // are ordinary floats, all of them.
 template <typename T>
 void SRG<T>::runAlgorithm(const srg::RunValues& values, const ProgressCallback& progress,
-                          int seeded) {
+                          std::size_t seeded) {
   srg::RunState<T>& run = *last;
   srg::ProgressReport report(progress, run.pixelCount, seeded);
   srg::visitValues<T>(values, [&run, &report](const auto* value) {

@@ -8,6 +8,7 @@
 #define ENGINE_SRGRESULTS_H
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,7 @@ void showLabels(const srg::RunState<T>& run, Out* shown) {
   static_assert(srg::queued < srg::boundary && srg::outside < srg::boundary,
                 "the states shown as unassigned lie below boundary");
   run.labels.visit([&run, shown](const auto* label) {
-    for (int i = 0; i < run.pixelCount; ++i)
+    for (std::size_t i = 0; i < run.pixelCount; ++i)
       shown[i] = static_cast<Out>(label[i] < srg::boundary ? static_cast<int>(srg::unassigned)
                                                            : static_cast<int>(label[i]));
   });
@@ -83,14 +84,15 @@ img::Image<T> SRG<T>::getColorTesselation() {
   img::Image<T> colours(run.width, run.height, img::forOverwrite);
   T* out = colours.getWritableData();
   run.labels.visit([&run, out](const auto* label) {
-    for (int i = 0; i < run.pixelCount; ++i)
+    for (std::size_t i = 0; i < run.pixelCount; ++i)
       out[i] = label[i] >= 0 ? run.regions[label[i]].mean : T{};
   });
-  std::size_t member = 0;
-  for (int r = 0; r < run.regionCount; ++r) {
-    for (unsigned i = 0; i < run.regions[r].seedCount; ++i)
-      out[run.seedMembers[member++]] = run.regions[r].mean;
-  }
+  run.seedMembers.visit([&run, out](const auto& seeds) {
+    for (int r = 0; r < run.regionCount; ++r) {
+      for (std::size_t i = run.seedStarts[r]; i < run.seedStarts[r + 1]; ++i)
+        out[seeds[i]] = run.regions[r].mean;
+    }
+  });
   return colours;
 }
 
@@ -101,7 +103,7 @@ img::Image<unsigned char> SRG<T>::getContours() {
   img::Image<unsigned char> mask(run.width, run.height, img::forOverwrite);
   unsigned char* out = mask.getWritableData();
   run.labels.visit([&run, out](const auto* label) {
-    for (int i = 0; i < run.pixelCount; ++i)
+    for (std::size_t i = 0; i < run.pixelCount; ++i)
       out[i] = label[i] == srg::boundary;
   });
   return mask;
@@ -116,14 +118,19 @@ int SRG<T>::getRegionCount() {
 template <typename T>
 int SRG<T>::getPixelCount(int region) {
   refuseInsideRun("SRG::getPixelCount()");
-  return static_cast<int>(regionAt(*last, region, "SRG::getPixelCount()").size);
+  const std::uint64_t size = regionAt(*last, region, "SRG::getPixelCount()").size;
+  if (size > INT_MAX) {
+    throw std::overflow_error("SRG::getPixelCount(): region " + std::to_string(region) + " has " +
+                              std::to_string(size) + " members, more than an int holds");
+  }
+  return static_cast<int>(size);
 }
 
 template <typename T>
 std::pair<int, int> SRG<T>::getPixel(int region, int index) {
   refuseInsideRun("SRG::getPixel()");
   const srg::Region<T>& r = regionAt(*last, region, "SRG::getPixel()");
-  if (index < 0 || static_cast<unsigned>(index) >= r.size) {
+  if (index < 0 || static_cast<std::uint64_t>(index) >= r.size) {
     throw std::out_of_range("SRG::getPixel(): index " + std::to_string(index) +
                             " is not below the pixel count " + std::to_string(r.size) +
                             " of region " + std::to_string(region));
@@ -158,20 +165,23 @@ void SRG<T>::initRPMap() {
   srg::RunState<T>& run = *last;
   std::unique_ptr<std::vector<std::pair<int, int>>[]> map(
       new std::vector<std::pair<int, int>>[run.regionCount]);
-  const int width = run.width;
-  const auto at = [width](std::uint32_t p) {
-    const int y = static_cast<int>(p / static_cast<std::uint32_t>(width));
-    return std::pair<int, int>(static_cast<int>(p) - y * width, y);
+  const auto width = static_cast<std::uint64_t>(run.width);
+  const auto at = [width](std::uint64_t p) {
+    const std::uint64_t y = p / width;
+    return std::pair<int, int>(static_cast<int>(p - y * width), static_cast<int>(y));
   };
-  std::size_t member = 0;
-  for (int r = 0; r < run.regionCount; ++r) {
-    map[r].reserve(run.regions[r].size);
-    for (unsigned i = 0; i < run.regions[r].seedCount; ++i)
-      map[r].push_back(at(run.seedMembers[member++]));
-  }
+  run.seedMembers.visit([&run, &map, &at](const auto& seeds) {
+    for (int r = 0; r < run.regionCount; ++r) {
+      map[r].reserve(static_cast<std::size_t>(run.regions[r].size));
+      for (std::size_t i = run.seedStarts[r]; i < run.seedStarts[r + 1]; ++i)
+        map[r].push_back(at(seeds[i]));
+    }
+  });
   run.labels.visit([&run, &map, &at](const auto* label) {
-    for (const std::uint32_t p : run.grown)
-      map[label[p]].push_back(at(p));
+    run.grown.visit([&map, &at, label](const auto& grown) {
+      for (const auto p : grown)
+        map[label[p]].push_back(at(p));
+    });
   });
   run.rpMap = std::move(map);
 }

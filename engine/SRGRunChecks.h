@@ -42,8 +42,12 @@ void SRG<T>::checkRun(const char* operation, const srg::RunValues& values, int d
     return std::to_string(width) + " x " + std::to_string(height) +
            (volume ? " x " + std::to_string(depth) : std::string());
   };
-  if (static_cast<long long>(width) * rows > srg::maxGridElements)
-    refuse(size() + (volume ? " voxels" : " pixels") + " exceed INT_MAX (2^31 - 1)");
+  if (static_cast<std::int64_t>(width) * rows > srg::maxGridElements)
+    refuse(size() + (volume ? " voxels" : " pixels") + " exceed 2^40");
+  if (volume && !srg::sliceOffsetsFit(width, height)) {
+    refuse("a slice of " + std::to_string(width) + " x " + std::to_string(height) +
+           " voxels is too large: width * height + width + 1 must not exceed 2^31 - 1");
+  }
   srg::requireConnectivity(operation, volume ? srg::GridKind::volume : srg::GridKind::image,
                            connectivity);
   if (mask && (mask->getWidth() != width || mask->getHeight() != rows)) {

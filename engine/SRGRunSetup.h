@@ -87,7 +87,7 @@ void SRG<T>::run(const char* operation, const img::Image<T>& kept, const srg::Ru
     run.height = values.rows;
     run.depth = depth;
     run.sliceHeight = values.rows / depth;
-    run.pixelCount = run.width * run.height;
+    run.pixelCount = static_cast<std::size_t>(run.width) * static_cast<std::size_t>(run.height);
     run.connectivity = resolvedConnectivity(connectivity, volume);
     run.growthLimit = growthLimit;
     initPixels();
@@ -96,7 +96,8 @@ void SRG<T>::run(const char* operation, const img::Image<T>& kept, const srg::Ru
     // A half-grown result would read as a finished one: leave none.
     releaseRun();
     run.image = img::Image<T>();
-    run.width = run.height = run.sliceHeight = run.pixelCount = run.regionCount = 0;
+    run.width = run.height = run.sliceHeight = run.regionCount = 0;
+    run.pixelCount = 0;
     run.depth = 1;
     throw;
   }
@@ -114,22 +115,25 @@ void SRG<T>::releaseRun() {
 template <typename T>
 void SRG<T>::initPixels() {
   srg::RunState<T>& run = *last;
-  run.labels.allocate(static_cast<std::size_t>(run.pixelCount), seedGroup + 1);
+  run.labels.allocate(run.pixelCount, seedGroup + 1);
   if (mask) {
     const unsigned char* inside = mask->getData();
     run.labels.visit([&run, inside](auto* label) {
       using LabelInt = std::remove_pointer_t<decltype(label)>;
-      for (int i = 0; i < run.pixelCount; ++i)
+      for (std::size_t i = 0; i < run.pixelCount; ++i)
         if (inside[i] == 0) label[i] = static_cast<LabelInt>(srg::outside);
     });
   }
-  if (run.membersRecorded) run.grown.reserve(static_cast<std::size_t>(run.pixelCount));
+  const bool wide = srg::needsWideIndices(run.pixelCount);
+  run.grown.setWide(wide);
+  run.seedMembers.setWide(wide);
+  if (run.membersRecorded) run.grown.visit([&run](auto& grown) { grown.reserve(run.pixelCount); });
 }
 
 template <typename T>
 void SRG<T>::deinitPixels() {
   last->labels.reset();
-  support::BlockVector<std::uint32_t>().swap(last->grown);
+  last->grown.release();
 }
 
 // Places the seeds in insertion order (a pixel seeded for several groups
@@ -140,7 +144,7 @@ void SRG<T>::deinitPixels() {
 // checked again before it indexes anything, so marks written to during the
 // run give an exception, never a write outside the run's own arrays.
 template <typename T>
-int SRG<T>::initRegions(const srg::RunValues& values) {
+std::size_t SRG<T>::initRegions(const srg::RunValues& values) {
   const auto changed = [] {
     return std::invalid_argument(
         "SRG: the seed marks changed during the run; they must stay as they are until it "
@@ -150,32 +154,36 @@ int SRG<T>::initRegions(const srg::RunValues& values) {
   run.regionCount = seedGroup + 1;
   run.regions = support::allocateElements<srg::Region<T>>(run.regionCount);
   std::uninitialized_fill_n(run.regions.get(), run.regionCount, srg::Region<T>());
-  int seeded = 0;
-  std::size_t seedCount = 0;
+  std::size_t seeded = 0;
+  // Seeds of region r, then the start of region r + 1's in the list.
+  std::vector<std::size_t>& starts = run.seedStarts;
+  starts.assign(static_cast<std::size_t>(run.regionCount) + 1, 0);
   srg::visitValues<T>(values, [&](const auto* value) {
     seeded = run.labels.visit([&](auto* label) {
       using LabelInt = std::remove_pointer_t<decltype(label)>;
-      int distinct = 0;
-      forEachSeed([&](std::uint32_t at, unsigned group) {
+      std::size_t distinct = 0;
+      forEachSeed([&](std::size_t at, unsigned group) {
         if (group >= static_cast<unsigned>(run.regionCount)) throw changed();
         distinct += label[at] == srg::unassigned;
         label[at] = static_cast<LabelInt>(group);
-        srg::Region<T>& region = run.regions[group];
-        region.add(static_cast<T>(value[at]));
-        ++region.seedCount;
-        ++seedCount;
+        run.regions[group].add(static_cast<T>(value[at]));
+        ++starts[group + 1];
       });
       return distinct;
     });
   });
-  std::vector<std::size_t> next(static_cast<std::size_t>(run.regionCount));
-  for (int r = 1; r < run.regionCount; ++r)
-    next[r] = next[r - 1] + run.regions[r - 1].seedCount;
-  run.seedMembers.resize(seedCount);
-  forEachSeed([&](std::uint32_t at, unsigned group) {
-    if (group >= static_cast<unsigned>(run.regionCount) || next[group] >= seedCount)
-      throw changed();
-    run.seedMembers[next[group]++] = at;
+  for (int r = 1; r <= run.regionCount; ++r)
+    starts[r] += starts[r - 1];
+  const std::size_t seedCount = starts[run.regionCount];
+  std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+  run.seedMembers.visit([&](auto& members) {
+    using Index = typename std::decay_t<decltype(members)>::value_type;
+    members.resize(seedCount);
+    forEachSeed([&](std::size_t at, unsigned group) {
+      if (group >= static_cast<unsigned>(run.regionCount) || next[group] >= starts[group + 1])
+        throw changed();
+      members[next[group]++] = static_cast<Index>(at);
+    });
   });
   return seeded;
 }
@@ -183,7 +191,8 @@ int SRG<T>::initRegions(const srg::RunValues& values) {
 template <typename T>
 void SRG<T>::deinitRegions() {
   last->regions.reset();
-  std::vector<std::uint32_t>().swap(last->seedMembers);
+  last->seedMembers.release();
+  std::vector<std::size_t>().swap(last->seedStarts);
 }
 
 #endif

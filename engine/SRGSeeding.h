@@ -133,10 +133,11 @@ int SRG<T>::getSeedCount(unsigned group) const {
 
 namespace {
 
-// A seed's pixel index: (z * sliceHeight + y) * width + x.
-std::uint32_t indexOf(const Seed& seed, std::uint32_t z, int width, int sliceHeight) {
-  return (z * static_cast<std::uint32_t>(sliceHeight) + seed.y) *
-             static_cast<std::uint32_t>(width) +
+// A seed's pixel index: (z * sliceHeight + y) * width + x, for a seed
+// inside the grid.
+std::size_t indexOf(const Seed& seed, std::uint32_t z, int width, int sliceHeight) {
+  return (std::size_t{z} * static_cast<std::size_t>(sliceHeight) + seed.y) *
+             static_cast<std::size_t>(width) +
          seed.x;
 }
 
@@ -150,8 +151,8 @@ void SRG<T>::forEachSeed(Each&& each) const {
   const srg::RunState<T>& run = *last;
   if (seedMarks != nullptr) {
     visitSeedMarks([&run, &each](const auto* mark) {
-      for (int i = 0; i < run.pixelCount; ++i)
-        if (mark[i] != 0) each(static_cast<std::uint32_t>(i), static_cast<unsigned>(mark[i]));
+      for (std::size_t i = 0; i < run.pixelCount; ++i)
+        if (mark[i] != 0) each(i, static_cast<unsigned>(mark[i]));
     });
     return;
   }

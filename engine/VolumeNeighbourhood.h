@@ -34,17 +34,23 @@ class VolumeNeighbourhood {
     std::int32_t operator[](int i) const noexcept { return step[i]; }
   };
 
-  // The grid holds at most 2^31 - 1 voxels; `connectivity` is one of 6, 18
-  // and 26 (srg::volumeConnectivities).
+  // The grid holds at most srg::maxGridElements voxels, and a slice's
+  // offsets fit 32 bits (srg::sliceOffsetsFit); `connectivity` is one of 6,
+  // 18 and 26 (srg::volumeConnectivities).
   VolumeNeighbourhood(int width, int height, int depth, int connectivity);
 
-  // The position class of the voxel at index p: 9 * slice class + 3 * row
-  // class + column class, each 0 (first), 1 (inner), 2 (last).
-  int classOfIndex(std::uint32_t p) const noexcept {
-    const std::uint32_t row = rows.quotient(p);
+  // The position class of the voxel at index p, of 32 or 64 bits: 9 * slice
+  // class + 3 * row class + column class, each 0 (first), 1 (inner), 2
+  // (last). Rows are counted in an int (an image's height), so the row's
+  // division is a 32-bit one.
+  template <typename Index>
+  int classOfIndex(Index p) const noexcept {
+    const auto index = static_cast<UnsignedIndex<Index>>(p);
+    const auto row = static_cast<std::uint32_t>(rows.quotient(index));
     const std::uint32_t z = slices.quotient(row);
     const std::uint32_t y = row - z * rowsPerSlice;
-    const std::uint32_t x = p - row * columns;
+    const auto x =
+        static_cast<std::uint32_t>(index - static_cast<decltype(index)>(row) * columns);
     return 9 * classOf(z, lastSlice) + 3 * classOf(y, lastRow) + classOf(x, lastColumn);
   }
 
@@ -65,7 +71,7 @@ class VolumeNeighbourhood {
   std::int64_t lastSlice;
   std::uint32_t columns;
   std::uint32_t rowsPerSlice;
-  IndexDivision rows;
+  PixelDivision rows;
   IndexDivision slices;
   int touchedRows = 0;
   std::ptrdiff_t rowOffsets[9] = {};

@@ -104,13 +104,13 @@ TEST(GreySampleStatistics, VolumeByHand) {
   const std::vector<GreySampleStatistics> got =
       greyRegionStatistics(labels.data(), samples.data(), 3, 2, 2);
   ASSERT_EQ(got.size(), 3u);
-  EXPECT_EQ((Ints{got[0].label, got[0].pixelCount}), (Ints{1, 1}));
+  EXPECT_EQ((Ints{got[0].label, static_cast<int>(got[0].pixelCount)}), (Ints{1, 1}));
   EXPECT_EQ(boxOf(got[0]), (Ints{0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(got[0].mean, 7.0);
-  EXPECT_EQ((Ints{got[1].label, got[1].pixelCount}), (Ints{2, 3}));
+  EXPECT_EQ((Ints{got[1].label, static_cast<int>(got[1].pixelCount)}), (Ints{2, 3}));
   EXPECT_EQ(boxOf(got[1]), (Ints{0, 1, 0, 1, 1, 1}));
   EXPECT_EQ(got[1].mean, (1000.0 + 2000 + 65535) / 3);
-  EXPECT_EQ((Ints{got[2].label, got[2].pixelCount}), (Ints{3, 1}));
+  EXPECT_EQ((Ints{got[2].label, static_cast<int>(got[2].pixelCount)}), (Ints{3, 1}));
   EXPECT_EQ(boxOf(got[2]), (Ints{2, 0, 1, 2, 0, 1}));
   EXPECT_EQ(got[2].mean, 8.0);
 }
@@ -182,11 +182,11 @@ TEST(GreySampleStatistics, RefusesBadCalls) {
       {"too many",
        labels.data(),
        samples.data(),
-       2048,
-       1024,
-       1024,
+       65536,
+       4096,
+       8192,
        {},
-       bad + "a 2048 x 1024 x 1024 volume has more than 2147483647 voxels"},
+       bad + "a 65536 x 4096 x 8192 volume has more than 1099511627776 voxels"},
       {"label below -1",
        nullptr,
        samples.data(),

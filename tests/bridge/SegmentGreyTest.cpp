@@ -181,9 +181,11 @@ TEST(SegmentGrey, VolumeStatisticsByHand) {
   ASSERT_EQ(out.statistics.size(), 2u);
   const GreyRegionStatistics& a = out.statistics[0];
   const GreyRegionStatistics& b = out.statistics[1];
-  EXPECT_EQ((Ints{a.label, a.pixelCount, a.minX, a.minY, a.minZ, a.maxX, a.maxY, a.maxZ}),
+  EXPECT_EQ((Ints{a.label, static_cast<int>(a.pixelCount), a.minX, a.minY, a.minZ, a.maxX, a.maxY,
+                  a.maxZ}),
             (Ints{1, 4, 0, 0, 0, 1, 1, 1}));
-  EXPECT_EQ((Ints{b.label, b.pixelCount, b.minX, b.minY, b.minZ, b.maxX, b.maxY, b.maxZ}),
+  EXPECT_EQ((Ints{b.label, static_cast<int>(b.pixelCount), b.minX, b.minY, b.minZ, b.maxX, b.maxY,
+                  b.maxZ}),
             (Ints{2, 4, 0, 0, 0, 1, 1, 1}));
   EXPECT_EQ(a.mean, 1.0f);
   EXPECT_EQ(b.mean, 9.0f);
@@ -335,8 +337,8 @@ TEST(SegmentGreyRejects, BadCallsNamingTheFault) {
        0,
        false,
        "segmentGreyVolume(): depth must be at least 1, got -1"},
-      {"image over 2^31 - 1 pixels",
-       {65536, 32768, 0},
+      {"image over 2^40 pixels",
+       {2147483647, 1024, 0},
        good,
        false,
        false,
@@ -344,9 +346,9 @@ TEST(SegmentGreyRejects, BadCallsNamingTheFault) {
        0,
        0,
        false,
-       "segmentGrey(): a 65536 x 32768 image has more than 2147483647 pixels"},
-      {"volume over 2^31 - 1 voxels",
-       {2048, 1024, 1024},
+       "segmentGrey(): a 2147483647 x 1024 image has more than 1099511627776 pixels"},
+      {"volume over 2^40 voxels",
+       {65536, 4096, 8192},
        good,
        false,
        false,
@@ -354,9 +356,9 @@ TEST(SegmentGreyRejects, BadCallsNamingTheFault) {
        0,
        0,
        false,
-       "segmentGreyVolume(): a 2048 x 1024 x 1024 volume has more than 2147483647 voxels"},
-      {"volume whose rows overflow",
-       {65536, 65536, 1},
+       "segmentGreyVolume(): a 65536 x 4096 x 8192 volume has more than 1099511627776 voxels"},
+      {"volume of more rows than an int holds",
+       {1, 65536, 65536},
        good,
        false,
        false,
@@ -364,7 +366,19 @@ TEST(SegmentGreyRejects, BadCallsNamingTheFault) {
        0,
        0,
        false,
-       "segmentGreyVolume(): a 65536 x 65536 x 1 volume has more than 2147483647 voxels"},
+       "segmentGreyVolume(): a 1 x 65536 x 65536 volume has 4294967296 rows (height * depth), more "
+       "than 2^31 - 1"},
+      {"volume whose slice offsets overflow",
+       {65536, 32768, 1},
+       good,
+       false,
+       false,
+       false,
+       0,
+       0,
+       false,
+       "segmentGreyVolume(): a 65536 x 32768 x 1 volume has slices too large: width * height + "
+       "width + 1 must not exceed 2^31 - 1"},
       {"6 neighbours in an image",
        {2, 2, 0},
        good,

@@ -65,7 +65,7 @@ TEST(Controls, ListsAreTheDocumentedOnes) {
   EXPECT_EQ(
       std::vector<int>(std::begin(srg::volumeConnectivities), std::end(srg::volumeConnectivities)),
       (std::vector<int>{6, 18, 26}));
-  EXPECT_EQ(srg::maxGridElements, INT_MAX);
+  EXPECT_EQ(srg::maxGridElements, std::int64_t{1} << 40);
 }
 
 // As engine/SRG.h documents them: 4 and 8 for images, 6, 18 and 26 for

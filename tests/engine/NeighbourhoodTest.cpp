@@ -178,29 +178,4 @@ TEST(Neighbourhood, NeighbourRelationIsSymmetric) {
   }
 }
 
-// The row of an index comes from a multiplication; it must equal the
-// division for every width and index an image can have, in particular right
-// at the ends of rows and near 2^31.
-TEST(Neighbourhood, RowOfAnIndexIsItsQuotientByTheWidth) {
-  std::mt19937 random(11);
-  std::vector<std::uint32_t> widths = {1,    2,    3,     7,     640,     1000,
-                                       2272, 4096, 46341, 65536, 1 << 20, (1u << 31) - 1};
-  for (int i = 0; i < 200; ++i)
-    widths.push_back(1 + random() % ((1u << 31) - 1));
-  for (const std::uint32_t width : widths) {
-    const srg::Neighbourhood neighbourhood(static_cast<int>(width), 1);
-    const std::uint32_t rows = ((1u << 31) - 1) / width;
-    std::vector<std::uint32_t> indices = {0, (1u << 31) - 1, width - 1};
-    for (const std::uint32_t row : {std::uint32_t{1}, rows / 2, rows}) {
-      if (row == 0) continue;
-      indices.push_back(row * width - 1);
-      if (row * static_cast<std::uint64_t>(width) < (1u << 31)) indices.push_back(row * width);
-    }
-    for (int i = 0; i < 50; ++i)
-      indices.push_back(random() % (1u << 31));
-    for (const std::uint32_t p : indices)
-      ASSERT_EQ(neighbourhood.rowOf(p), p / width) << "index " << p << ", width " << width;
-  }
-}
-
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <vector>
 
 #include "engine/SRG.h"
@@ -26,7 +28,6 @@ TYPED_TEST(RegionTest, StartsEmptyWithZeroMean) {
   const Region<T> region;
   EXPECT_TRUE(SameBits(region.mean, T{}));
   EXPECT_EQ(region.size, 0u);
-  EXPECT_EQ(region.seedCount, 0u);
 }
 
 TYPED_TEST(RegionTest, AddKeepsARunningMean) {
@@ -36,7 +37,7 @@ TYPED_TEST(RegionTest, AddKeepsARunningMean) {
   const T means[] = {grey<T>(1.0), grey<T>(1.5), greyRatio<T>(7, 3)};  // 2.33333325f as float
   for (int i = 0; i < 3; ++i) {
     region.add(grey<T>(values[i]));
-    EXPECT_EQ(region.size, static_cast<unsigned>(i + 1));
+    EXPECT_EQ(region.size, static_cast<std::uint64_t>(i + 1));
     EXPECT_TRUE(SameBits(region.mean, means[i])) << "after " << i + 1 << " pixels";
   }
 }

@@ -9,8 +9,8 @@ import java.util.Objects;
 /**
  * The size of a grey image or volume, checked before anything grid-sized is allocated, with the
  * messages the native library gives for the same faults: every side at least {@link
- * ImageSize#MIN_SIDE}, and at most {@link ImageSize#MAX_GRID_ELEMENTS} elements, the longest Java
- * array and the limit of the engine's indices.
+ * ImageSize#MIN_SIDE}, and at most {@link ImageSize#MAX_ARRAY_ELEMENTS} elements, the longest Java
+ * array.
  */
 final class Grid {
   final int width;
@@ -46,9 +46,9 @@ final class Grid {
     // Both factors below 2^31: the product of two is exact in a long, and the third is multiplied
     // only while it fits.
     long area = (long) width * height;
-    if (area > ImageSize.MAX_GRID_ELEMENTS || area * depth > ImageSize.MAX_GRID_ELEMENTS) {
+    if (area > ImageSize.MAX_ARRAY_ELEMENTS || area * depth > ImageSize.MAX_ARRAY_ELEMENTS) {
       throw new IllegalArgumentException(function + ": a " + describe(width, height, depth, volume)
-          + " has more than " + ImageSize.MAX_GRID_ELEMENTS + (volume ? " voxels" : " pixels"));
+          + " has more than " + ImageSize.MAX_ARRAY_ELEMENTS + (volume ? " voxels" : " pixels"));
     }
     return new Grid(width, height, depth, volume, (int) (area * depth));
   }

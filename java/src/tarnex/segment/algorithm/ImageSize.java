@@ -16,8 +16,11 @@ final class ImageSize {
   /** The most bytes of a packed RGB image, three a pixel. */
   static final int MAX_PACKED_BYTES = Integer.MAX_VALUE;
 
-  /** The most pixels or voxels of a grey image or volume: the engine's 32-bit indices. */
-  static final int MAX_GRID_ELEMENTS = Integer.MAX_VALUE;
+  /** The most pixels or voxels of a grey image or volume the engine takes, 2^40. */
+  static final long MAX_GRID_ELEMENTS = 1L << 40;
+
+  /** The most elements of one Java array: the limit of an image or volume passed in one array. */
+  static final int MAX_ARRAY_ELEMENTS = Integer.MAX_VALUE;
 
   private ImageSize() {}
 
