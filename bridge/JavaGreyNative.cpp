@@ -51,8 +51,9 @@ void writeFields(const GreyRegionStatistics& s, jint* out) {
   }
   jint meanBits;
   std::memcpy(&meanBits, &s.mean, sizeof meanBits);
-  const jint fields[statisticsFields] = {s.label, static_cast<jint>(s.pixelCount), meanBits, s.minX, s.minY,
-                                         s.minZ,  s.maxX,       s.maxY,   s.maxZ};
+  const jint fields[statisticsFields] = {
+      s.label, static_cast<jint>(s.pixelCount), meanBits, s.minX, s.minY, s.minZ, s.maxX, s.maxY,
+      s.maxZ};
   std::memcpy(out, fields, sizeof fields);
 }
 

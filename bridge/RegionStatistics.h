@@ -11,7 +11,7 @@
 
 // What one region of a segmentMarkers() result covers.
 struct RegionStatistics {
-  int label = 0;       // the region's seed group, from 1 on
+  int label = 0;                // the region's seed group, from 1 on
   std::int64_t pixelCount = 0;  // at least 1
   // The mean of each channel over the region's pixels: the exact sum of the
   // 8-bit values divided by pixelCount, rounded once to double.
@@ -46,7 +46,7 @@ SRGSEGMENTER_EXPORT std::vector<RegionStatistics> regionStatistics(const int* la
 // What one region of a segmentGrey() or segmentGreyVolume() result covers
 // (bridge/SegmentGrey.h).
 struct GreyRegionStatistics {
-  int label = 0;       // the region's seed group, from 1 on
+  int label = 0;                // the region's seed group, from 1 on
   std::int64_t pixelCount = 0;  // at least 1
   // The engine's running mean of the region at the end of the run, the value
   // that meanValues shows on its pixels (SRG::getRegionMean).
@@ -64,7 +64,7 @@ struct GreyRegionStatistics {
 // What one region of grey labels covers over the samples it labels
 // (greyRegionStatistics).
 struct GreySampleStatistics {
-  int label = 0;       // the region's seed group, from 1 on
+  int label = 0;                // the region's seed group, from 1 on
   std::int64_t pixelCount = 0;  // at least 1
   // The mean of the region's samples: their sum in double, added in index
   // order, divided by pixelCount. Exact for 8- and 16-bit samples (the sum

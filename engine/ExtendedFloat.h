@@ -51,8 +51,8 @@ class ExtendedFloat {
   ExtendedFloat(int i) noexcept
       : ExtendedFloat(i < 0, i < 0 ? 0u - static_cast<unsigned>(i) : static_cast<unsigned>(i)) {}
   ExtendedFloat(std::int64_t i) noexcept
-      : ExtendedFloat(i < 0, i < 0 ? 0u - static_cast<std::uint64_t>(i)
-                                   : static_cast<std::uint64_t>(i)) {}
+      : ExtendedFloat(i < 0,
+                      i < 0 ? 0u - static_cast<std::uint64_t>(i) : static_cast<std::uint64_t>(i)) {}
 
   // The value with the given sign and exponent bits (the top 16 bits of the
   // x87 format) and significand.

@@ -21,6 +21,7 @@
 #include "engine/ProgressReport.h"
 #include "engine/Region.h"
 #include "engine/VolumeNeighbourhood.h"
+#include "support/BlockMemory.h"
 
 namespace srg {
 

@@ -346,8 +346,7 @@ class SRGSEGMENTER_EXPORT SRG final : public SRGAlgorithm<T> {
   SRGSEGMENTER_NO_EXPORT std::size_t initRegions(const srg::RunValues& values);
   SRGSEGMENTER_NO_EXPORT void deinitRegions();
   SRGSEGMENTER_NO_EXPORT void runAlgorithm(const srg::RunValues& values,
-                                           const ProgressCallback& progress,
-                                           std::size_t seeded);
+                                           const ProgressCallback& progress, std::size_t seeded);
   SRGSEGMENTER_NO_EXPORT void initRPMap();
 
   // The image, labels, regions and member lists of the last run.

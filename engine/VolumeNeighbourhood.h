@@ -49,8 +49,7 @@ class VolumeNeighbourhood {
     const auto row = static_cast<std::uint32_t>(rows.quotient(index));
     const std::uint32_t z = slices.quotient(row);
     const std::uint32_t y = row - z * rowsPerSlice;
-    const auto x =
-        static_cast<std::uint32_t>(index - static_cast<decltype(index)>(row) * columns);
+    const auto x = static_cast<std::uint32_t>(index - static_cast<decltype(index)>(row) * columns);
     return 9 * classOf(z, lastSlice) + 3 * classOf(y, lastRow) + classOf(x, lastColumn);
   }
 
