@@ -11,8 +11,8 @@
 // {srg,itk} and volume/t1/CONNECTIVITY/{srg,itk}, with the counters of the
 // other volume rows and the seeded share and the group count; and, for the
 // memory of dense seeds, volume/half/SIDE/GROUPS/CONNECTIVITY/{srg,itk}: the
-// 256^3 cell stack with half of its voxels seeded in blocks of 2 or 1,000
-// groups.
+// 256^3 cell stack with half of its voxels seeded in blocks of 2, 1,000 or
+// 32,768 groups.
 
 #include <benchmark/benchmark.h>
 
@@ -101,7 +101,7 @@ void registerDenseVolumeBenchmarks(DenseVolumeSet& volumes) {
               size.calls, connectivity, [&volumes, side] { return volumes.cells(side); });
     }
   }
-  for (const int groups : {2, 1000}) {
+  for (const int groups : {2, 1000, 32768}) {
     for (const int connectivity : connectivities) {
       addRows(
           "volume/half/256/" + std::to_string(groups) + "/" + std::to_string(connectivity) + "/", 3,

@@ -38,7 +38,7 @@ void writeOutputs(SRG<float>& srg, int* labels, const bridge::EntryGrid& grid,
   // The engine's running mean, not the mean of the samples.
   *options.statistics = statistics->scan(
       labels, grid.width, grid.height, grid.depth, [](int, std::size_t) {},
-      [&](int region, int) { return srg.getRegionMean(region); });
+      [&](int region, std::int64_t) { return srg.getRegionMean(region); });
 }
 
 template <typename Value>

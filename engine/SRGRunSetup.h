@@ -18,9 +18,12 @@
 
 #include "engine/Controls.h"
 #include "engine/Labels.h"
+#include "engine/Neighbourhood.h"
+#include "engine/PixelIndices.h"
 #include "engine/RunState.h"
 #include "engine/SRG.h"
 #include "engine/SRGSeeding.h"
+#include "engine/VolumeNeighbourhood.h"
 #include "support/BlockMemory.h"
 
 namespace {
@@ -136,13 +139,61 @@ void SRG<T>::deinitPixels() {
   last->grown.release();
 }
 
+namespace {
+
+// Whether the seed at `at` has a neighbour that no seed took, over the run's
+// neighbourhood: a seed without one queues nothing when the regions fill the
+// queue.
+template <typename T, typename LabelInt>
+class SeedNeighbours {
+ public:
+  explicit SeedNeighbours(const srg::RunState<T>& run, const LabelInt* labels)
+      : labels(labels),
+        plane(run.width, run.sliceHeight),
+        volume(run.width, run.sliceHeight, run.depth,
+               run.connectivity == 8 ? 26 : run.connectivity),
+        eight(run.connectivity == 8),
+        wide(srg::needsWideIndices(run.pixelCount)) {}
+
+  bool touchUnassigned(std::size_t at) const {
+    if (eight) return touches(plane, at);
+    return touches(volume, at);
+  }
+
+ private:
+  template <typename Grid>
+  bool touches(const Grid& grid, std::size_t at) const {
+    const int k = wide ? grid.classOfIndex(std::uint64_t{at})
+                       : grid.classOfIndex(static_cast<std::uint32_t>(at));
+    const auto& around = grid.offsets(k);
+    for (int i = 0; i < around.count; ++i) {
+      if (labels[at + static_cast<std::size_t>(static_cast<std::ptrdiff_t>(around[i]))] ==
+          srg::unassigned)
+        return true;
+    }
+    return false;
+  }
+
+  const LabelInt* labels;
+  srg::Neighbourhood plane;
+  srg::VolumeNeighbourhood volume;
+  bool eight;
+  bool wide;
+};
+
+}  // namespace
+
 // Places the seeds in insertion order (a pixel seeded for several groups
 // keeps the label of the last) and lists them region by region, each
 // region's in insertion order, by a stable counting sort on the group.
-// Returns the number of distinct seeded pixels. Seed marks are the caller's
-// memory, read again here after the run's checks: a group they name now is
-// checked again before it indexes anything, so marks written to during the
-// run give an exception, never a write outside the run's own arrays.
+// Seeds from marks, one per pixel, need the list only to fill the queue
+// when no member lists are recorded, so there it leaves out the seeds that
+// queue nothing: those whose neighbours are all seeded or outside the mask,
+// most of a densely seeded volume's. Returns the number of distinct seeded
+// pixels. Seed marks are the caller's memory, read again here after the
+// run's checks: a group they name now is checked again before it indexes
+// anything, so marks written to during the run give an exception, never a
+// write outside the run's own arrays.
 template <typename T>
 std::size_t SRG<T>::initRegions(const srg::RunValues& values) {
   const auto changed = [] {
@@ -154,35 +205,51 @@ std::size_t SRG<T>::initRegions(const srg::RunValues& values) {
   run.regionCount = seedGroup + 1;
   run.regions = support::allocateElements<srg::Region<T>>(run.regionCount);
   std::uninitialized_fill_n(run.regions.get(), run.regionCount, srg::Region<T>());
+  const bool everySeedListed = seedMarks == nullptr || run.membersRecorded;
   std::size_t seeded = 0;
   // Seeds of region r, then the start of region r + 1's in the list.
   std::vector<std::size_t>& starts = run.seedStarts;
   starts.assign(static_cast<std::size_t>(run.regionCount) + 1, 0);
-  srg::visitValues<T>(values, [&](const auto* value) {
-    seeded = run.labels.visit([&](auto* label) {
-      using LabelInt = std::remove_pointer_t<decltype(label)>;
-      std::size_t distinct = 0;
+  const auto checked = [&](unsigned group) {
+    if (group >= static_cast<unsigned>(run.regionCount)) throw changed();
+    return group;
+  };
+  run.labels.visit([&](auto* label) {
+    using LabelInt = std::remove_pointer_t<decltype(label)>;
+    srg::visitValues<T>(values, [&](const auto* value) {
       forEachSeed([&](std::size_t at, unsigned group) {
-        if (group >= static_cast<unsigned>(run.regionCount)) throw changed();
-        distinct += label[at] == srg::unassigned;
+        checked(group);
+        seeded += label[at] == srg::unassigned;
         label[at] = static_cast<LabelInt>(group);
         run.regions[group].add(static_cast<T>(value[at]));
-        ++starts[group + 1];
+        if (everySeedListed) ++starts[group + 1];
       });
-      return distinct;
     });
-  });
-  for (int r = 1; r <= run.regionCount; ++r)
-    starts[r] += starts[r - 1];
-  const std::size_t seedCount = starts[run.regionCount];
-  std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-  run.seedMembers.visit([&](auto& members) {
-    using Index = typename std::decay_t<decltype(members)>::value_type;
-    members.resize(seedCount);
-    forEachSeed([&](std::size_t at, unsigned group) {
-      if (group >= static_cast<unsigned>(run.regionCount) || next[group] >= starts[group + 1])
-        throw changed();
-      members[next[group]++] = static_cast<Index>(at);
+    // Which seeds are listed, a bit each in the order of forEachSeed(), so
+    // that their neighbours are looked at once.
+    std::vector<bool> listed;
+    if (!everySeedListed) {
+      const SeedNeighbours<T, LabelInt> neighbours(run, label);
+      forEachSeed([&](std::size_t at, unsigned group) {
+        listed.push_back(neighbours.touchUnassigned(at));
+        if (listed.back()) ++starts[checked(group) + 1];
+      });
+    }
+    for (int r = 1; r <= run.regionCount; ++r)
+      starts[r] += starts[r - 1];
+    std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+    run.seedMembers.visit([&](auto& members) {
+      using Index = typename std::decay_t<decltype(members)>::value_type;
+      members.resize(starts[run.regionCount]);
+      std::size_t seed = 0;
+      forEachSeed([&](std::size_t at, unsigned group) {
+        if (!everySeedListed) {
+          if (seed >= listed.size()) throw changed();
+          if (!listed[seed++]) return;
+        }
+        if (next[checked(group)] >= starts[group + 1]) throw changed();
+        members[next[group]++] = static_cast<Index>(at);
+      });
     });
   });
   return seeded;

@@ -121,6 +121,50 @@ TYPED_TEST(SeedMarksTest, SameResultsAsSeedsAddedInIndexOrder) {
   }
 }
 
+// Most voxels seeded, in blocks of one group, as a thresholded background
+// is: many seeds have only seeded neighbours, and queue nothing.
+std::vector<int> denseMarks() {
+  std::vector<int> out(count, 0);
+  for (int i = 0; i < count; ++i) {
+    const int x = i % width, y = i / width % height;
+    if (x < 4 || (y == 0 && x == 5)) out[i] = x < 2 ? 1 : x < 4 ? 2 + y % 2 : 5;
+  }
+  return out;
+}
+
+// Without member lists a run lists only the seeds that queue something;
+// labels, colours, contours, means and sizes stay those of every seed added.
+TYPED_TEST(SeedMarksTest, DenseMarksWithoutMemberListsGiveTheSeedsResults) {
+  using T = TypeParam;
+  const img::Image<T> image = greyImage<T>(width, height * depth, levels());
+  const std::vector<int> intMarks = denseMarks();
+  for (const Case& which : cases) {
+    SCOPED_TRACE(which.name);
+    SRG<T> added;
+    added.setMemberLists(false);
+    configure(added, which, intMarks);
+    for (int g = 0; g < groups; ++g)
+      added.addSeedGroup();
+    for (int i = 0; i < count; ++i) {
+      if (intMarks[i] == 0) continue;
+      const int x = i % width, row = i / width;
+      if (which.volume)
+        added.addSeed(intMarks[i], x, row % height, row / height);
+      else
+        added.addSeed(intMarks[i], x, row);
+    }
+    run(added, which, image);
+    SRG<T> fromMarks;
+    fromMarks.setMemberLists(false);
+    configure(fromMarks, which, intMarks);
+    fromMarks.setSeedMarks(intMarks.data(), groups);
+    run(fromMarks, which, image);
+    srgtest::expectSameOutcome(outcomeOf(fromMarks, false), outcomeOf(added, false));
+    for (int r = 0; r < groups; ++r)
+      EXPECT_TRUE(srgtest::SameBits(fromMarks.getRegionMean(r), added.getRegionMean(r)));
+  }
+}
+
 TYPED_TEST(SeedMarksTest, BadMarksAreRefusedBeforeTheRunChangesAnything) {
   using T = TypeParam;
   const img::Image<T> image = greyImage<T>(width, height * depth, levels());
