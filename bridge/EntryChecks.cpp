@@ -8,7 +8,10 @@
 
 namespace bridge {
 
-int checkedMarkerGroups(const char* function, const int* markers, int pixelCount) {
+namespace {
+
+template <typename Marker>
+int checkedGroups(const char* function, const Marker* markers, int pixelCount) {
   int largest = 0;
   for (int i = 0; i < pixelCount; ++i) {
     const int m = markers[i];
@@ -22,6 +25,16 @@ int checkedMarkerGroups(const char* function, const int* markers, int pixelCount
     throw std::invalid_argument(what + " exceeds the pixel count " + std::to_string(pixelCount));
   }
   return largest + 1;
+}
+
+}  // namespace
+
+int checkedMarkerGroups(const char* function, const int* markers, int pixelCount) {
+  return checkedGroups(function, markers, pixelCount);
+}
+
+int checkedMarkerGroups(const char* function, const unsigned char* markers, int pixelCount) {
+  return checkedGroups(function, markers, pixelCount);
 }
 
 }  // namespace bridge
