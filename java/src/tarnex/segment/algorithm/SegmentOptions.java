@@ -225,7 +225,8 @@ public final class SegmentOptions {
    * A copy with another mask. A pixel or voxel whose byte is 0 lies outside: it is never queued
    * and ends unreached ({@link Segmentation#UNREACHED}); a marker on it is refused with an {@link
    * IllegalArgumentException} that names its index. The array is not copied here: each call reads
-   * it as it is then. A call refuses a mask shorter than its pixel or voxel count.
+   * it as it is then. A call refuses a mask shorter than its pixel or voxel count. It replaces a
+   * mask given slice by slice ({@link #withSliceMask(byte[][])}).
    *
    * @param mask at least one byte per pixel or voxel of the grids it is used with, or null for no
    *     mask
