@@ -26,9 +26,11 @@ import java.util.concurrent.CancellationException;
  *
  * <p><b>Sizes.</b> An image or volume holds at most 2<sup>31</sup> &minus; 1 pixels or voxels, the
  * limit of Java arrays and of the engine's 32-bit indices (1024&sup3; fits); {@link GreySamples}
- * refuses a larger {@code width * height * depth} with an {@link IllegalArgumentException}.
- * Packed RGB images hold at most 2<sup>31</sup> &minus; 1 bytes, three a pixel; the forms that
- * allocate their results refuse a larger image before they allocate anything.
+ * refuses a larger {@code width * height * depth} with an {@link IllegalArgumentException}. A
+ * volume given slice by slice ({@link GreySlices}) is not bound by a Java array's length, only
+ * each slice is; the engine's limit holds for it. Packed RGB images hold at most 2<sup>31</sup>
+ * &minus; 1 bytes, three a pixel; the forms that allocate their results refuse a larger image
+ * before they allocate anything.
  *
  * <pre>{@code
  * short[] stack = ...;                    // 512 x 512 x 64 voxels, (z * 512 + y) * 512 + x

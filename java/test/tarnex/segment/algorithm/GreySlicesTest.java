@@ -34,6 +34,7 @@ public final class GreySlicesTest {
     }
     tests.run("markers around the byte limit", GreySlicesTest::markersAroundByteLimit);
     tests.run("shared slices", GreySlicesTest::sharedSlices);
+    tests.run("beyond the element limit", GreySlicesTest::beyondElementLimit);
     tests.run("refusals leave the outputs untouched", GreySlicesTest::refusals);
     tests.run("shapes refused when the slices are made", GreySlicesTest::badShapes);
     tests.run("masks of the other shape refused", GreySlicesTest::otherMaskShape);
@@ -279,6 +280,30 @@ public final class GreySlicesTest {
         Arrays.copyOfRange(expected.meanValues(), last, last + area), sharedMeans);
     Expect.equal("statistics", GreyFixtures.describe(GreyRegionStatistics.of(expected)),
         GreyFixtures.describe(statistics));
+  }
+
+  /**
+   * A volume of one shared 1024 x 1024 slice just beyond the native element limit, refused by its
+   * size before anything is gathered; the shared label slice stays untouched.
+   */
+  private static void beyondElementLimit() {
+    int side = 1024;
+    int area = side * side;
+    long limit = ImageSize.MAX_GRID_ELEMENTS;
+    int depth = (int) (limit / area + 1);
+    byte[][] samples = new byte[depth][];
+    Arrays.fill(samples, new byte[area]);
+    int[][] markers = new int[depth][];
+    Arrays.fill(markers, new int[area]);
+    int[] shared = MarkerFixtures.filledInts(area, UNTOUCHED);
+    int[][] labels = new int[depth][];
+    Arrays.fill(labels, shared);
+    expectThrows("beyond the limit", IllegalArgumentException.class,
+        G + "a 1024 x 1024 x " + depth + " volume has more than " + limit + " voxels",
+        ()
+            -> SrgSegmenter.segmentGrey(GreySlices.volume(samples, side, side), markers, labels,
+                SegmentOptions.defaults()));
+    MarkerFixtures.ints("labels", MarkerFixtures.filledInts(area, UNTOUCHED), shared);
   }
 
   /** One call outside the contract: its arrays, the exception and message it must end with. */
