@@ -9,7 +9,10 @@
 
 namespace bridge {
 
-int checkedMarkerGroups(const char* function, const int* markers, std::size_t pixelCount) {
+namespace {
+
+template <typename Marker>
+int checkedGroups(const char* function, const Marker* markers, std::size_t pixelCount) {
   int largest = 0;
   for (std::size_t i = 0; i < pixelCount; ++i) {
     const int m = markers[i];
@@ -23,6 +26,17 @@ int checkedMarkerGroups(const char* function, const int* markers, std::size_t pi
     throw std::invalid_argument(what + " exceeds the pixel count " + std::to_string(pixelCount));
   }
   return largest + 1;
+}
+
+}  // namespace
+
+int checkedMarkerGroups(const char* function, const int* markers, std::size_t pixelCount) {
+  return checkedGroups(function, markers, pixelCount);
+}
+
+int checkedMarkerGroups(const char* function, const unsigned char* markers,
+                        std::size_t pixelCount) {
+  return checkedGroups(function, markers, pixelCount);
 }
 
 }  // namespace bridge

@@ -17,10 +17,12 @@
 // Messages start with `function`.
 namespace bridge {
 
-// Checks int markers, 0 no seed and k >= 1 a seed of group k, each at most
+// Checks markers, 0 no seed and k >= 1 a seed of group k, each at most
 // pixelCount, and returns the group count, the largest marker + 1; the
-// message of a bad one names its index and value.
+// message of a bad one names its index and value. Markers gathered as bytes
+// (all of them 0 to 255) take the same checks.
 int checkedMarkerGroups(const char* function, const int* markers, std::size_t pixelCount);
+int checkedMarkerGroups(const char* function, const unsigned char* markers, std::size_t pixelCount);
 
 // Refuses, before anything is allocated, a connectivity the grid does not
 // take and a growth limit that is NaN or below 0, with the engine's own

@@ -23,7 +23,10 @@ namespace bridge {
 
 // An entry point's buffers: the image, one mark per pixel (0 no seed, g a
 // seed of group g), and the labels, which only the entry's own write step
-// fills; with the names its messages give the last two.
+// fills; with the names its messages give the last two. An entry that
+// gathered its mask straight into an engine image of the grid's size names
+// it in `maskImage` (options.mask then points to its data), and the engine
+// shares it instead of taking a copy of options.mask.
 template <typename Mark>
 struct EntryBuffers {
   const void* image;
@@ -31,6 +34,7 @@ struct EntryBuffers {
   const void* labels;
   const char* marksName;
   const char* labelsName;
+  const img::Image<unsigned char>* maskImage = nullptr;
 };
 
 // An entry point's grid: a width x height image, or with `volume` a width x
@@ -93,7 +97,9 @@ void runEntry(const char* function, const EntryBuffers<Mark>& buffers, const Ent
     srg.setMemberLists(false);
     srg.setConnectivity(options.connectivity);
     if (options.growthLimit) srg.setGrowthLimit(*options.growthLimit);
-    if (options.mask) {
+    if (buffers.maskImage != nullptr) {
+      srg.setMask(*buffers.maskImage);
+    } else if (options.mask) {
       img::Image<unsigned char> inside(grid.width, grid.height * grid.depth, img::forOverwrite);
       std::memcpy(inside.getWritableData(), options.mask, pixelCount);
       srg.setMask(inside);

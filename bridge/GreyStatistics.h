@@ -30,8 +30,8 @@ class GreyStatistics {
   // grid that holds a pixel, in label order: each(k, i) sees every pixel i
   // of region k, in index order (scanRegions), then meanOf(k, pixel count)
   // gives region k's mean. Call once.
-  template <typename Each, typename MeanOf>
-  std::vector<Record> scan(const int* labels, int width, int height, int depth, Each&& each,
+  template <typename Label, typename Each, typename MeanOf>
+  std::vector<Record> scan(const Label* labels, int width, int height, int depth, Each&& each,
                            MeanOf&& meanOf) {
     scanRegions(labels, width, height, depth, regions, each);
     forEachFoundRegion(regions, [&](int k, const RegionExtent& r) {

@@ -12,50 +12,18 @@
 
 #include <jni.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <stdexcept>
-#include <string>
-#include <type_traits>
 #include <vector>
 
 #include "bridge/ImageSize.h"
 #include "bridge/JavaArrays.h"
+#include "bridge/JavaGreyElements.h"
+#include "bridge/JavaGreyStatistics.h"
 #include "bridge/JavaGrowthControls.h"
 #include "bridge/JniSupport.h"
 #include "bridge/NamedEntries.h"
 #include "bridge/SegmentGrey.h"
 
 namespace {
-
-// The C++ element of each Java one: a Java byte or short is read as
-// unsigned, 0 to 255 or 0 to 65535.
-template <typename Element>
-using GreyValue =
-    std::conditional_t<std::is_same_v<Element, jbyte>, unsigned char,
-                       std::conditional_t<std::is_same_v<Element, jshort>, std::uint16_t, float>>;
-
-// The fields of one region as Java's GreyRegionStatistics reads them: label,
-// pixel count, the bits of the mean, then minX, minY, minZ, maxX, maxY, maxZ.
-constexpr int statisticsFields = 9;
-
-// A Java int holds the pixel count of every region of a volume in one Java
-// array; a volume given slice by slice may hold more.
-void writeFields(const GreyRegionStatistics& s, jint* out) {
-  static_assert(sizeof(jint) == sizeof(float));
-  if (s.pixelCount > INT32_MAX) {
-    throw std::overflow_error("region " + std::to_string(s.label) + " has " +
-                              std::to_string(s.pixelCount) +
-                              " voxels, more than the statistics' int holds");
-  }
-  jint meanBits;
-  std::memcpy(&meanBits, &s.mean, sizeof meanBits);
-  const jint fields[statisticsFields] = {
-      s.label, static_cast<jint>(s.pixelCount), meanBits, s.minX, s.minY, s.minZ, s.maxX, s.maxY,
-      s.maxZ};
-  std::memcpy(out, fields, sizeof fields);
-}
 
 // The entry point that called and the grid it states: an image (volume
 // false, depth 1) or a volume.
@@ -98,28 +66,18 @@ jintArray segmentGreyNative(JNIEnv* env, const GreyCall& call,
         // jint has int's size everywhere but is long on Windows; a Java short
         // and a uint16_t share their size, as do jfloat and float.
         static_assert(sizeof(jint) == sizeof(int), "jint is a 32-bit int");
-        static_assert(sizeof(GreyValue<Element>) == sizeof(Element));
-        const auto* greys = reinterpret_cast<const GreyValue<Element>*>(values.data());
+        static_assert(sizeof(bridge::GreyValue<Element>) == sizeof(Element));
+        const auto* greys = reinterpret_cast<const bridge::GreyValue<Element>*>(values.data());
         const auto* seeds = reinterpret_cast<const int*>(marks.data());
         auto* out = reinterpret_cast<int*>(regions.data());
         bridge::segmentGrey(function, greys, seeds, out, grid.width, grid.height, grid.depth,
                             grid.volume, options);
         // Made before any output array is written, so that a failure here
         // leaves them untouched too.
-        if (statistics == JNI_TRUE)
-          packed = bridge::newRecordArray<jint>(env, found, statisticsFields, writeFields);
+        if (statistics == JNI_TRUE) packed = bridge::newGreyStatisticsArray(env, found);
       },
       values, marks, inside, regions, means);
   return packed;
-}
-
-bool isArrayOf(JNIEnv* env, jobject array, const char* className) {
-  if (env->ExceptionCheck()) return false;  // an earlier lookup failed
-  jclass type = env->FindClass(className);
-  if (type == nullptr) return false;  // the JVM's error is pending
-  const bool is = env->IsInstanceOf(array, type) == JNI_TRUE;
-  env->DeleteLocalRef(type);
-  return is;
 }
 
 }  // namespace
@@ -134,28 +92,12 @@ extern "C" JNIEXPORT jintArray JNICALL Java_tarnex_segment_algorithm_SrgSegmente
   const bridge::FunctionName function(env, javaFunction, "segmentGrey()");
   if (function.missing) return nullptr;
   const GreyCall call{function, {width, height, isVolume ? depth : 1, isVolume}};
-  // A null array is reported as a missing byte[] (the JNI counts null as an
-  // instance of every class).
-  if (samples == nullptr || isArrayOf(env, samples, "[B")) {
-    return segmentGreyNative<jbyte>(env, call, static_cast<jbyteArray>(samples), markers, labels,
-                                    meanValues, boundaries, connectivity, mask, limited, limit,
-                                    listener, statistics);
-  }
-  if (isArrayOf(env, samples, "[S")) {
-    return segmentGreyNative<jshort>(env, call, static_cast<jshortArray>(samples), markers, labels,
-                                     meanValues, boundaries, connectivity, mask, limited, limit,
-                                     listener, statistics);
-  }
-  if (isArrayOf(env, samples, "[F")) {
-    return segmentGreyNative<jfloat>(env, call, static_cast<jfloatArray>(samples), markers, labels,
-                                     meanValues, boundaries, connectivity, mask, limited, limit,
-                                     listener, statistics);
-  }
-  if (!env->ExceptionCheck()) {
-    char message[96];
-    std::snprintf(message, sizeof message, "%s: samples is not a byte[], short[] or float[]",
-                  function.text);
-    bridge::throwJava(env, "java/lang/IllegalArgumentException", message);
-  }
-  return nullptr;
+  return bridge::visitGreyElement(
+      env, samples, bridge::greySampleArrays, function.text, [&](auto element) {
+        using Element = decltype(element);
+        return segmentGreyNative<Element>(
+            env, call, static_cast<typename bridge::ArrayCalls<Element>::JavaArray>(samples),
+            markers, labels, meanValues, boundaries, connectivity, mask, limited, limit, listener,
+            statistics);
+      });
 }

@@ -18,6 +18,15 @@ void throwJava(JNIEnv* env, const char* className, const char* message) {
   if (type != nullptr) env->ThrowNew(type, message);
 }
 
+bool isArrayOf(JNIEnv* env, jobject array, const char* className) {
+  if (env->ExceptionCheck()) return false;  // an earlier lookup failed
+  jclass type = env->FindClass(className);
+  if (type == nullptr) return false;  // the JVM's error is pending
+  const bool is = env->IsInstanceOf(array, type) == JNI_TRUE;
+  env->DeleteLocalRef(type);
+  return is;
+}
+
 void throwIfPending(JNIEnv* env) {
   if (env->ExceptionCheck()) throw JavaExceptionPending{};
 }

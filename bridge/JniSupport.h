@@ -19,6 +19,10 @@ struct JavaExceptionPending {};
 // error is pending instead.
 void throwJava(JNIEnv* env, const char* className, const char* message);
 
+// Whether `array` is an instance of the class `className` ("[B" for byte[]);
+// false if a Java exception is pending, before or from the lookup.
+bool isArrayOf(JNIEnv* env, jobject array, const char* className);
+
 // Throws JavaExceptionPending if a Java exception is pending (after a JNI
 // call that can fail, such as an array copy).
 void throwIfPending(JNIEnv* env);

@@ -20,6 +20,13 @@ inline constexpr int boundary = -1;
 constexpr int of(int label) {
   return label == srg::unassigned ? unreached : label == srg::boundary ? boundary : label;
 }
+
+// The same of an engine byte label (srg::byteLabels, SRG::writeLabelBytes()).
+constexpr int ofByte(unsigned char label) {
+  return label == srg::byteLabels::unassigned ? unreached
+         : label == srg::byteLabels::boundary ? boundary
+                                              : label;
+}
 }  // namespace markerLabels
 
 }  // namespace srg

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/EntryRun.h"
+#include "bridge/GreyEntryRun.h"
 #include "bridge/GreyStatistics.h"
 #include "bridge/MarkerLabels.h"
 #include "bridge/NamedEntries.h"
@@ -44,17 +45,9 @@ void writeOutputs(SRG<float>& srg, int* labels, const bridge::EntryGrid& grid,
 template <typename Value>
 void segmentGreyGrid(const char* function, const Value* image, const int* markers, int* labels,
                      const bridge::EntryGrid& grid, const GreyOptions& options) {
-  bridge::runEntry(
-      function, bridge::EntryBuffers<int>{image, markers, labels, "markers", "labels"}, grid,
-      options,
-      [function](const int* marks, std::size_t pixelCount) {
-        return bridge::checkedMarkerGroups(function, marks, pixelCount);
-      },
-      // The engine reads the caller's values in place, as floats.
-      [&](auto&& visit) {
-        visit(GreySamples<Value>{image, grid.width, grid.height * grid.depth});
-      },
-      [&](SRG<float>& srg) { writeOutputs(srg, labels, grid, options); });
+  bridge::runGreyEntry(function, image,
+                       bridge::EntryBuffers<int>{image, markers, labels, "markers", "labels"}, grid,
+                       options, [&](SRG<float>& srg) { writeOutputs(srg, labels, grid, options); });
 }
 
 constexpr const char* imageFunction = "segmentGrey()";

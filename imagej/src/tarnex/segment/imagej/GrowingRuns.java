@@ -66,22 +66,29 @@ final class GrowingRuns {
     });
   }
 
+  /**
+   * The stack as one volume, handed to the library slice by slice: the stack's own pixel arrays,
+   * the markers' slices (one shared array for every slice without seeds) and the mask's, with no
+   * copy of the volume on the Java side.
+   */
   private void runVolume(SeedMarkers markers) {
     int pixels = source.width * source.height;
-    int[] seeds = new int[pixels * source.depth];
-    byte[] inside = mask == null ? null : new byte[seeds.length];
+    int[][] seeds = new int[source.depth][];
+    int[][] labels = new int[source.depth][pixels];
     for (int z = 0; z < source.depth; z++) {
-      System.arraycopy(markers.slice(z), 0, seeds, z * pixels, pixels);
-      if (inside != null) {
-        System.arraycopy(mask[z], 0, inside, z * pixels, pixels);
+      seeds[z] = markers.slice(z);
+    }
+    List<GreyRegionStatistics> regions = SrgSegmenter.segmentGrey(
+        VolumeSamples.of(source), seeds, labels, withRun(0, 1, null).withSliceMask(mask));
+    for (int z = 0; z < source.depth; z++) {
+      labelSlices[z] = LabelImage.slice(source, labels[z], 0, largestGroup);
+      labels[z] = null; // each slice's ints go once its label slice is made
+    }
+    if (options.statistics()) {
+      for (GreyRegionStatistics region : regions) {
+        rows.add(RegionRow.of(region, 0));
       }
     }
-    Segmentation result =
-        SrgSegmenter.segmentGrey(VolumeSamples.of(source), seeds, withRun(0, 1, inside));
-    for (int z = 0; z < source.depth; z++) {
-      labelSlices[z] = LabelImage.slice(source, result.labels(), z * pixels, largestGroup);
-    }
-    addGreyRows(result, 0);
   }
 
   private void runSlice(int z, int[] seeds) {

@@ -4,6 +4,7 @@
 package tarnex.segment.imagej;
 
 import tarnex.segment.algorithm.GreySamples;
+import tarnex.segment.algorithm.GreySlices;
 
 /** An ImageJ image's pixels in the library's forms: grey samples, or packed RGB bytes. */
 final class VolumeSamples {
@@ -20,24 +21,22 @@ final class VolumeSamples {
     return GreySamples.image((float[]) pixels, width, height);
   }
 
-  /** Every slice of a grey stack, slice after slice, as one volume. */
-  static GreySamples of(SourceImage source) {
-    int pixels = source.width * source.height;
-    int count = pixels * source.depth;
+  /** Every slice of a grey stack as one volume, its pixel arrays as they stand. */
+  static GreySlices of(SourceImage source) {
     Object first = source.stack.getPixels(1);
-    Object volume = first instanceof byte[] ? new byte[count]
-        : first instanceof short[]          ? (Object) new short[count]
-                                            : new float[count];
+    Object[] slices = first instanceof byte[] ? new byte[source.depth][]
+        : first instanceof short[]            ? new short[source.depth][]
+                                              : new float[source.depth][];
     for (int z = 0; z < source.depth; z++) {
-      System.arraycopy(source.stack.getPixels(z + 1), 0, volume, z * pixels, pixels);
+      slices[z] = source.stack.getPixels(z + 1);
     }
-    if (volume instanceof byte[]) {
-      return GreySamples.volume((byte[]) volume, source.width, source.height, source.depth);
+    if (slices instanceof byte[][]) {
+      return GreySlices.volume((byte[][]) slices, source.width, source.height);
     }
-    if (volume instanceof short[]) {
-      return GreySamples.volume((short[]) volume, source.width, source.height, source.depth);
+    if (slices instanceof short[][]) {
+      return GreySlices.volume((short[][]) slices, source.width, source.height);
     }
-    return GreySamples.volume((float[]) volume, source.width, source.height, source.depth);
+    return GreySlices.volume((float[][]) slices, source.width, source.height);
   }
 
   /** ImageJ's 0xRRGGBB pixels as red, green, blue bytes. */

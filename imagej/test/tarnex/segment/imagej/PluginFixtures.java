@@ -37,6 +37,7 @@ final class PluginFixtures {
   final byte[] mask = blobsMask();
   final int[] picture = picture();
   final byte[] stack = stack();
+  final byte[] stackMask = stackMask();
   final byte[] wideGrey = wideGrey();
 
   PluginFixtures() {}
@@ -67,6 +68,8 @@ final class PluginFixtures {
     volume.getCalibration().pixelDepth = 0.5;
     volume.getCalibration().setUnit("mm");
     IJ.saveAsTiff(volume, dir.resolve("stack8.tif").toString());
+    save(dir, "stackmask8.tif", new ByteProcessor(STACK_W, STACK_H, scaled(f.stackMask)), 1, 1, 1,
+        "pixel");
     if (!RoiEncoder.save(multiPoint(), dir.resolve("multipoint.roi").toString())) {
       throw new IOException("could not write multipoint.roi");
     }
@@ -131,6 +134,19 @@ final class PluginFixtures {
   }
 
   /** Inside (1) but for the 8 leftmost columns and the bottom 6 rows. */
+  /**
+   * One slice of the stack: inside but for a wall at x 20 and 21 with a gap in the bottom rows,
+   * which no seed of {@link #MULTI_POINT} touches.
+   */
+  private static byte[] stackMask() {
+    byte[] inside = new byte[STACK_W * STACK_H];
+    for (int i = 0; i < inside.length; i++) {
+      int x = i % STACK_W;
+      inside[i] = (byte) (x == 20 || x == 21 ? (i / STACK_W >= STACK_H - 3 ? 1 : 0) : 1);
+    }
+    return inside;
+  }
+
   private static byte[] blobsMask() {
     byte[] inside = new byte[BLOBS_W * BLOBS_H];
     for (int y = 0; y < BLOBS_H - 6; y++) {

@@ -192,6 +192,17 @@ public final class PluginMacroTest {
     cases.put("stack_inverted_lut", cases.get("stack_multipoint_volume"));
     put(cases, "stack_volume_default",
         SrgSegmenter.segmentGrey(volume, counters, defaults.withBoundaries(true)));
+    byte[] stackMask = new byte[sw * sh * sd];
+    for (int z = 0; z < sd; z++) {
+      System.arraycopy(fixtures.stackMask, 0, stackMask, z * sw * sh, sw * sh);
+    }
+    Segmentation masked = SrgSegmenter.segmentGrey(
+        volume, counters, defaults.withConnectivity(6).withMask(stackMask));
+    cases.put("stack_volume_mask", masked.labels());
+    List<String> maskedTable = table("Label,Voxels,Volume (mm^3),Mean,Min X,Min Y,Min Z,Max X,"
+        + "Max Y,Max Z");
+    addGreyRows(maskedTable, masked, 0);
+    tables.put("stack_volume_mask", maskedTable);
     int[] sliceLabels = new int[sw * sh * sd];
     List<String> slicesTable = table("Label,Pixels,Area (mm^2),Mean,Min X,Min Y,Min Z,Max X,Max Y,"
         + "Max Z");

@@ -65,6 +65,11 @@ public final class GreyRegionStatistics {
       throw new IllegalArgumentException(OF + ": the segmentation is not of a grey image or"
           + " volume; RegionStatistics.of() gives the statistics of a colour one");
     }
+    return fromFields(fields);
+  }
+
+  /** The regions of the native library's fields, 9 a region. */
+  static List<GreyRegionStatistics> fromFields(int[] fields) {
     List<GreyRegionStatistics> regions = new ArrayList<>();
     for (int r = 0; r < fields.length / 9; r++) {
       regions.add(new GreyRegionStatistics(fields, r));

@@ -3,6 +3,7 @@
 
 package tarnex.segment.algorithm;
 
+import java.util.List;
 import java.util.Objects;
 import java.util.OptionalDouble;
 import java.util.concurrent.CancellationException;
@@ -86,8 +87,36 @@ final class NativeRuns {
         relayingCancellation(function, options.progressListener()), statistics);
   }
 
+  /**
+   * A grey call on a volume given slice by slice, into the caller's label slices and, if not null,
+   * mean value slices; returns the region statistics.
+   */
+  static List<GreyRegionStatistics> greySlices(String function, GreySlices samples, int[][] markers,
+      int[][] labels, float[][] meanValues, SegmentOptions options) {
+    Objects.requireNonNull(samples, function + ": samples is null");
+    Objects.requireNonNull(markers, function + ": markers is null");
+    Objects.requireNonNull(labels, function + ": labels is null");
+    Objects.requireNonNull(options, function + ": options is null");
+    if (options.mask() != null) {
+      throw new IllegalArgumentException(function + ": a volume given slice by slice takes its"
+          + " mask slice by slice too (SegmentOptions.withSliceMask), not as one array");
+    }
+    OptionalDouble limit = options.growthLimit();
+    int[] statistics = SrgSegmenter.segmentGreySlicesNative(function, samples.slices, markers,
+        labels, meanValues, samples.width, samples.height, options.boundaries(),
+        options.connectivity(), options.sliceMask(), limit.isPresent(), limit.orElse(0),
+        relayingCancellation(function, options.progressListener()));
+    return GreyRegionStatistics.fromFields(statistics);
+  }
+
+  /** Refuses null options, and a mask given slice by slice, which only greySlices() reads. */
   private static void requireOptions(String function, SegmentOptions options) {
     Objects.requireNonNull(options, function + ": options is null");
+    if (options.sliceMask() != null) {
+      throw new IllegalArgumentException(function + ": the mask is given slice by slice"
+          + " (SegmentOptions.withSliceMask), which only a volume given slice by slice takes;"
+          + " give it as one array (withMask)");
+    }
   }
 
   /**

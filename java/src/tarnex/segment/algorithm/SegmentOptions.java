@@ -67,6 +67,7 @@ public final class SegmentOptions {
   private boolean meanColours;
   private int connectivity;
   private byte[] mask;
+  private byte[][] sliceMask;
   private boolean limited;
   private double growthLimit;
 
@@ -81,6 +82,7 @@ public final class SegmentOptions {
     copy.meanColours = meanColours;
     copy.connectivity = connectivity;
     copy.mask = mask;
+    copy.sliceMask = sliceMask;
     copy.limited = limited;
     copy.growthLimit = growthLimit;
     return copy;
@@ -223,7 +225,8 @@ public final class SegmentOptions {
    * A copy with another mask. A pixel or voxel whose byte is 0 lies outside: it is never queued
    * and ends unreached ({@link Segmentation#UNREACHED}); a marker on it is refused with an {@link
    * IllegalArgumentException} that names its index. The array is not copied here: each call reads
-   * it as it is then. A call refuses a mask shorter than its pixel or voxel count.
+   * it as it is then. A call refuses a mask shorter than its pixel or voxel count. It replaces a
+   * mask given slice by slice ({@link #withSliceMask(byte[][])}).
    *
    * @param mask at least one byte per pixel or voxel of the grids it is used with, or null for no
    *     mask
@@ -232,6 +235,37 @@ public final class SegmentOptions {
   public SegmentOptions withMask(byte[] mask) {
     SegmentOptions copy = copy();
     copy.mask = mask;
+    copy.sliceMask = null;
+    return copy;
+  }
+
+  /**
+   * The mask of a volume given slice by slice ({@link GreySlices}): one array per slice, indexed
+   * as the markers' slices, 0 for outside.
+   *
+   * @return the caller's array itself, or null for none
+   */
+  public byte[][] sliceMask() {
+    return sliceMask;
+  }
+
+  /**
+   * A copy with another mask, given slice by slice, for the entries that take a volume slice by
+   * slice ({@link SrgSegmenter#segmentGrey(GreySlices, int[][], int[][], SegmentOptions)}): the
+   * same mask as {@link #withMask(byte[])} in another shape, so it replaces a mask given as one
+   * array, and that one replaces it. The entries that take one array refuse options with a slice
+   * mask, and the slice entries options with a one-array mask, with an {@link
+   * IllegalArgumentException}. The arrays are not copied here: each call reads them as they are
+   * then, and refuses a mask whose depth or slices differ from its samples'. The same inner array
+   * may stand for several slices.
+   *
+   * @param sliceMask one array of {@code width * height} bytes per slice, or null for no mask
+   * @return the changed copy
+   */
+  public SegmentOptions withSliceMask(byte[][] sliceMask) {
+    SegmentOptions copy = copy();
+    copy.sliceMask = sliceMask;
+    copy.mask = null;
     return copy;
   }
 
@@ -281,11 +315,18 @@ public final class SegmentOptions {
     return copy;
   }
 
+  private String describeMask() {
+    if (sliceMask != null) {
+      return sliceMask.length + " slices";
+    }
+    return mask == null ? "none" : mask.length + " bytes";
+  }
+
   @Override
   public String toString() {
-    return "SegmentOptions[mode=" + mode + ", boundaries=" + boundaries + ", progressListener="
-        + progressListener + ", meanColours=" + meanColours + ", connectivity=" + connectivity
-        + ", mask=" + (mask == null ? "none" : mask.length + " bytes")
+    return "SegmentOptions[mode=" + mode + ", boundaries=" + boundaries
+        + ", progressListener=" + progressListener + ", meanColours=" + meanColours
+        + ", connectivity=" + connectivity + ", mask=" + describeMask()
         + ", growthLimit=" + (limited ? Double.toString(growthLimit) : "none") + "]";
   }
 }

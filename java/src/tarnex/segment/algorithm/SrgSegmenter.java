@@ -4,6 +4,7 @@
 package tarnex.segment.algorithm;
 
 import java.awt.image.BufferedImage;
+import java.util.List;
 import java.util.Objects;
 import java.util.concurrent.CancellationException;
 
@@ -25,9 +26,11 @@ import java.util.concurrent.CancellationException;
  *
  * <p><b>Sizes.</b> An image or volume holds at most 2<sup>31</sup> &minus; 1 pixels or voxels, the
  * limit of Java arrays and of the engine's 32-bit indices (1024&sup3; fits); {@link GreySamples}
- * refuses a larger {@code width * height * depth} with an {@link IllegalArgumentException}.
- * Packed RGB images hold at most 2<sup>31</sup> &minus; 1 bytes, three a pixel; the forms that
- * allocate their results refuse a larger image before they allocate anything.
+ * refuses a larger {@code width * height * depth} with an {@link IllegalArgumentException}. A
+ * volume given slice by slice ({@link GreySlices}) is not bound by a Java array's length, only
+ * each slice is; the engine's limit holds for it. Packed RGB images hold at most 2<sup>31</sup>
+ * &minus; 1 bytes, three a pixel; the forms that allocate their results refuse a larger image
+ * before they allocate anything.
  *
  * <pre>{@code
  * short[] stack = ...;                    // 512 x 512 x 64 voxels, (z * 512 + y) * 512 + x
@@ -355,6 +358,81 @@ public final class SrgSegmenter {
     NativeRuns.grey(SEGMENT_GREY, samples, markers, labels, meanValues, options);
   }
 
+  /**
+   * Segments a grey volume given slice by slice, one array per slice, from seed markers into the
+   * caller's label slices, and returns the statistics of its regions. The run, its rules and its
+   * results are those of {@link #segmentGrey(GreySamples, int[], int[], SegmentOptions)} on the
+   * same volume given as one array, bit for bit: labels, means and statistics. Voxel (x, y, z) is
+   * element {@code y * width + x} of slice z in every array. Each marker value k &ge; 1 seeds
+   * group k; a volume grows over 26 neighbours by default, 18 or 6.
+   *
+   * <p>The same inner array may stand for several slices, of an input and of an output alike (a
+   * volume of shared empty slices costs one slice of Java memory): the inputs are all read before
+   * anything is written, and the outputs are written slice by slice in slice order, so a shared
+   * label slice ends with the labels of the last slice it stands for.
+   *
+   * <p><b>Limits and memory.</b> Each slice is one Java array, so at most {@code
+   * Integer.MAX_VALUE} elements; the volume is held to the native library's element limit, not to
+   * a Java array's. The native library gathers the slices into buffers of the whole volume and
+   * holds, beside the engine's own (a label per voxel of 1, 2 or 4 bytes, and its queue of 12
+   * bytes per waiting voxel), the samples (1, 2 or 4 bytes per voxel), the markers (1 byte per
+   * voxel while every marker is at most 253, else 4), which then hold the labels, the mask if
+   * given (1 byte per voxel), and the mean values if asked for (4 bytes per voxel).
+   *
+   * @param samples the slices and their shape. Never written.
+   * @param markers one array of {@code width * height} values per slice, as many slices as the
+   *     samples: 0 for no seed, k from 1 to the voxel count for a seed of group k. Never written.
+   * @param labels one array of {@code width * height} values per slice, as many slices as the
+   *     samples; receives k for a voxel in the region of group k, {@link Segmentation#UNREACHED}
+   *     for a voxel no region reached, {@link Segmentation#BOUNDARY} for a boundary voxel (boundary
+   *     mode only). On an exception nothing is written.
+   * @param options boundary lines, progress listener, connectivity (6, 18, 26 or 0), the mask
+   *     given slice by slice ({@link SegmentOptions#withSliceMask(byte[][])}), growth limit; the
+   *     colour mode and {@link SegmentOptions#meanColours()} are not read here
+   * @return the statistics of every region that holds a voxel, in label order, as {@link
+   *     GreyRegionStatistics#of(Segmentation)} gives them for the one-array entry
+   * @throws NullPointerException if an argument is null
+   * @throws IllegalArgumentException if the markers, labels or mask have another number of slices
+   *     than the samples, a slice of any of them is null or not {@code width * height} long (the
+   *     message names the array, the slice and the lengths), the options hold a mask given as one
+   *     array, the connectivity is 4, 8 or not one of the above, the growth limit is NaN or
+   * negative, a marker is negative, above the voxel count or on a voxel outside the mask (the
+   * message names its index in the volume, {@code (z
+   *     * height + y) * width + x}, and its value), or the volume exceeds the native library's
+   *     element limit
+   * @throws CancellationException if the progress listener cancels the run or throws one
+   * @throws OutOfMemoryError if the native library runs out of memory
+   */
+  public static List<GreyRegionStatistics> segmentGrey(
+      GreySlices samples, int[][] markers, int[][] labels, SegmentOptions options) {
+    return NativeRuns.greySlices(SEGMENT_GREY, samples, markers, labels, null, options);
+  }
+
+  /**
+   * Segments a grey volume given slice by slice as {@link #segmentGrey(GreySlices, int[][],
+   * int[][], SegmentOptions)} does, and also writes each voxel's region mean, slice by slice, as
+   * {@link #segmentGrey(GreySamples, int[], int[], float[], SegmentOptions)} does.
+   *
+   * @param samples the slices and their shape. Never written.
+   * @param markers as for the form without means
+   * @param labels as for the form without means
+   * @param meanValues one array of {@code width * height} values per slice, as many slices as the
+   *     samples; receives for each voxel the engine's running mean of its region at the end of the
+   *     run, 0 for a voxel in no region. On an exception nothing is written.
+   * @param options as for the form without means
+   * @return the statistics of every region that holds a voxel, in label order
+   * @throws NullPointerException if an argument is null
+   * @throws IllegalArgumentException as for the form without means, or if {@code meanValues} has
+   *     another number of slices or a slice that is null or of another length
+   * @throws CancellationException if the progress listener cancels the run or throws one
+   * @throws OutOfMemoryError if the native library runs out of memory
+   */
+  public static List<GreyRegionStatistics> segmentGrey(GreySlices samples, int[][] markers,
+      int[][] labels, float[][] meanValues, SegmentOptions options) {
+    Objects.requireNonNull(meanValues, SEGMENT_GREY + ": meanValues is null");
+    return NativeRuns.greySlices(SEGMENT_GREY, samples, markers, labels, meanValues, options);
+  }
+
   // The native methods behind the entries (NativeRuns calls them), declared here so that the
   // library is loaded before their first call. The messages of the exceptions they throw start
   // with `function`. Not named segment: only the short JNI name of that method is exported.
@@ -371,6 +449,14 @@ public final class SrgSegmenter {
       int[] labels, float[] meanValues, int width, int height, int depth, boolean volume,
       boolean boundaries, int connectivity, byte[] mask, boolean limited, double limit,
       ProgressListener listener, boolean statistics);
+
+  /**
+   * For byte[][], short[][] and float[][] samples, one array per slice, of a volume of {@code
+   * samples.length} slices; returns {@link GreyRegionStatistics}' fields.
+   */
+  static native int[] segmentGreySlicesNative(String function, Object[] samples, int[][] markers,
+      int[][] labels, float[][] meanValues, int width, int height, boolean boundaries,
+      int connectivity, byte[][] mask, boolean limited, double limit, ProgressListener listener);
 
   /** {@link RegionStatistics}' fields of every region, 9 a region. */
   static native double[] regionStatisticsNative(int[] labels, byte[] image, int width, int height);

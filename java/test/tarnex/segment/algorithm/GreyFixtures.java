@@ -160,7 +160,7 @@ final class GreyFixtures {
   }
 
   /** The statistics in the scan's terms, the mean by its bits. */
-  private static String describe(List<GreyRegionStatistics> regions) {
+  static String describe(List<GreyRegionStatistics> regions) {
     StringBuilder out = new StringBuilder();
     for (GreyRegionStatistics r : regions) {
       int[] box = {r.minX(), r.minY(), r.minZ(), r.maxX(), r.maxY(), r.maxZ()};
