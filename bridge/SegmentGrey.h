@@ -44,16 +44,21 @@ struct GreyOptions : GrowthOptions {
 // none, as segmentMarkers() does. Images grow over 8 neighbours by default
 // or 4, volumes over 26 by default, 18 or 6 (engine/SRG.h gives the orders;
 // a volume of depth 1 is not an image). An image or volume holds at most
-// 2^31 - 1 elements (1024^3 fits).
+// 2^40 elements, a volume at most 2^31 - 1 rows (height * depth) and slices
+// whose neighbour offsets fit 32 bits (width * height + width + 1 at most
+// 2^31 - 1); from 2^31 elements on the engine indexes them with 64 bits,
+// and its queue entries and seed list take 4 bytes more.
 //
 // Memory: beside the caller's buffers a call holds a label per element (1,
 // 2 or 4 bytes, as engine/SRG.h tells), 12 bytes for every element waiting
-// in the engine's queue (16 for images with 8 neighbours) and, if a mask is
-// given, a copy of it (1 byte): on smooth 16-bit volumes with up to 32,768
-// groups, 8 to 12 bytes per voxel.
+// in the engine's queue (16 for images with 8 neighbours), 4 for every
+// seed that has an unseeded neighbour (seeds amid seeds cost nothing more)
+// and, if a mask is given, a copy of it (1 byte): on smooth 16-bit volumes
+// with up to 32,768 groups, 8 to 12 bytes per voxel, and 5 to 8 on densely
+// seeded ones.
 //
 // Throws std::invalid_argument, before writing anything, for a null image,
-// markers or labels buffer, a side below 1, more than 2^31 - 1 elements, a
+// markers or labels buffer, a side below 1, a grid beyond those limits, a
 // connectivity the grid does not take, a growth limit that is NaN or below
 // 0, a negative marker, a marker above the element count or on a pixel
 // outside the mask (the message names its index and value). RunCancelled if

@@ -9,9 +9,12 @@ import java.util.Locale;
 
 /**
  * The image to segment, checked: one channel and one frame, a type the library reads (8-, 16- or
- * 32-bit grey, or RGB), and as a volume at most {@link Integer#MAX_VALUE} voxels.
+ * 32-bit grey, or RGB), and as a volume at most {@link #MOST_VOXELS} voxels.
  */
 final class SourceImage {
+  /** The most voxels of a volume, the native library's limit: 2^40. */
+  static final long MOST_VOXELS = 1L << 40;
+
   final ImagePlus image;
   final ImageStack stack;
   final int width;
@@ -47,11 +50,11 @@ final class SourceImage {
       throw new IllegalArgumentException("\"" + title + "\" is an RGB stack, which is segmented"
           + " slice by slice only: choose stack=[Slice by slice], or convert it to grey first.");
     }
-    if (volume && (long) width * height * depth > Integer.MAX_VALUE) {
+    if (volume && (long) width * height * depth > MOST_VOXELS) {
       throw new IllegalArgumentException(String.format(Locale.ROOT,
           "\"%s\" holds %d voxels, more than the %d that one volume may hold: crop it, or"
               + " segment it slice by slice.",
-          title, (long) width * height * depth, Integer.MAX_VALUE));
+          title, (long) width * height * depth, MOST_VOXELS));
     }
   }
 

@@ -54,7 +54,7 @@ public final class PluginApiTest {
 
     @Override
     public int getSize() {
-      return 2049;
+      return 1048577;
     }
 
     @Override
@@ -84,12 +84,13 @@ public final class PluginApiTest {
   private static void refusesLargeVolume() {
     ImagePlus large = new ImagePlus("large", new RepeatedStack());
     large.setRoi(new PointRoi(3, 3));
-    String expected = "\"large\" holds 2148532224 voxels, more than the 2147483647 that one volume"
+    String expected =
+        "\"large\" holds 1099512676352 voxels, more than the 1099511627776 that one volume"
         + " may hold: crop it, or segment it slice by slice.";
     try {
       SeededRegionGrowing.segment(
           large, GrowingOptions.defaults().withSeeds(GrowingOptions.SeedSource.POINTS));
-      fail("a volume of 2,148,532,224 voxels was not refused");
+      fail("a volume of 1,099,512,676,352 voxels was not refused");
     } catch (IllegalArgumentException e) {
       if (!e.getMessage().equals(expected)) {
         fail("the large volume's message is [" + e.getMessage() + "]");
