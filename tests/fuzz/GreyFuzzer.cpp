@@ -40,9 +40,12 @@ using Ints = std::vector<int>;
 constexpr int untouched = 0x5A5A;
 
 // The size rule, computed here independently of the library.
-bool acceptedSize(long long width, long long height, long long depth) {
-  return width >= 1 && height >= 1 && depth >= 1 && width * height <= INT_MAX &&
-         width * height * depth <= INT_MAX;
+bool acceptedSize(long long width, long long height, long long depth, bool volume) {
+  constexpr long long most = 1LL << 40;
+  if (width < 1 || height < 1 || depth < 1) return false;
+  const long long area = width * height;
+  if (area > most || depth > most / area) return false;
+  return !volume || (height * depth <= INT_MAX && area + width + 1 <= INT_MAX);
 }
 
 bool acceptedConnectivity(int c, bool volume) {
@@ -232,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (limited) c.options.growthLimit = in.raw<double>();
   const std::uint8_t groups = in.byte();
 
-  const bool sizeOk = acceptedSize(c.width, c.height, c.depth);
+  const bool sizeOk = acceptedSize(c.width, c.height, c.depth, c.volume);
   if (sizeOk) {
     const int most = c.volume ? 12 : 48;
     if (static_cast<long long>(c.width) * c.height * c.depth > most * most) {

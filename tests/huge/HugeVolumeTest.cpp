@@ -4,12 +4,15 @@
 // A volume of more than 2^31 voxels, which the engine indexes with 64 bits.
 // Most of it lies outside the mask, so that growing is quick and the test
 // needs about 6.5 GB: the samples, which serve as the mask too, the marks,
-// which take the labels afterwards, and the engine's byte labels.
+// which take the labels afterwards, and the engine's byte labels; its member
+// lists hold the few voxels that join.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "engine/Labels.h"
@@ -51,12 +54,17 @@ TEST(HugeVolume, MoreThan2To31VoxelsKeepTheirFarCornersApart) {
   marks[indexOf(0, 0, depth - 1)] = 2;
   marks[indexOf(width - 1, height - 1, depth - 1)] = 3;
 
+  // With member lists, which reserve 8 bytes a voxel of address space that
+  // only the joined voxels touch.
   SRG<float> srg;
-  srg.setMemberLists(false);
   srg.setConnectivity(26);
   srg.setMask(samples);
   srg.setSeedMarks(marks.data(), 4);
-  srg.processVolume(GreySamples<unsigned char>{value, width, height * depth}, depth, false);
+  try {
+    srg.processVolume(GreySamples<unsigned char>{value, width, height * depth}, depth, false);
+  } catch (const std::bad_alloc&) {
+    GTEST_SKIP() << "the system would not reserve the member lists' address space";
+  }
 
   EXPECT_EQ(srg.getPixelCount(1), static_cast<int>(slice));
   EXPECT_EQ(srg.getPixelCount(2), static_cast<int>(slice / 2));
@@ -64,6 +72,12 @@ TEST(HugeVolume, MoreThan2To31VoxelsKeepTheirFarCornersApart) {
   EXPECT_EQ(srg.getRegionMean(1), 50.0f);
   EXPECT_EQ(srg.getRegionMean(2), 10.0f);
   EXPECT_EQ(srg.getRegionMean(3), 200.0f);
+  // Seeds come first in their regions' members, grown voxels after them.
+  using Voxel = std::array<int, 3>;
+  EXPECT_EQ(srg.getVoxel(3, 0), (Voxel{width - 1, height - 1, depth - 1}));
+  EXPECT_EQ(srg.getVoxel(2, 0), (Voxel{0, 0, depth - 1}));
+  EXPECT_EQ(srg.getVoxel(2, static_cast<int>(slice / 2) - 1)[2], depth - 1);
+  EXPECT_EQ(srg.getVoxel(1, static_cast<int>(slice) - 1)[2], 0);
   srg.writeLabelBytes(marks.data());
   const unsigned char none = srg::byteLabels::unassigned;
   const struct {
