@@ -6,7 +6,7 @@
 // quarters of the voxels seeded. segmentGreyVolume() with 6 and 26
 // neighbours beside ITK's morphological watershed from the same markers
 // (where ITK was found when building), on synthetic cell stacks of 64^3 to
-// 256^3 voxels with Poisson noise and, where ITK can read it, the T1 MRI of
+// 512^3 voxels with Poisson noise and, where ITK can read it, the T1 MRI of
 // Debian's insighttoolkit5-examples. Rows: volume/cells/SIDE/CONNECTIVITY/
 // {srg,itk} and volume/t1/CONNECTIVITY/{srg,itk}, with the counters of the
 // other volume rows and the seeded share and the group count; and, for the
@@ -62,7 +62,7 @@ struct Size {
   int calls;
 };
 
-constexpr Size sizes[] = {{64, 9}, {128, 5}, {256, 3}};
+constexpr Size sizes[] = {{64, 9}, {128, 5}, {256, 3}, {512, 2}};
 constexpr int connectivities[] = {6, 26};
 
 // Registers the rows `prefix`srg (and `prefix`itk) of the volume `volumeOf`
