@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnex SRG Authors
 // SPDX-License-Identifier: Apache-2.0
 
+#include <climits>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -16,14 +17,17 @@ int checkedGroups(const char* function, const Marker* markers, std::size_t pixel
   int largest = 0;
   for (std::size_t i = 0; i < pixelCount; ++i) {
     const int m = markers[i];
-    if (m >= 0 && static_cast<std::size_t>(m) <= pixelCount) {
+    // The group count, m + 1, must be an int too.
+    if (m >= 0 && m < INT_MAX && static_cast<std::size_t>(m) <= pixelCount) {
       if (m > largest) largest = m;
       continue;
     }
     const std::string what =
         std::string(function) + ": marker " + std::to_string(m) + " at index " + std::to_string(i);
     if (m < 0) throw std::invalid_argument(what + " is negative");
-    throw std::invalid_argument(what + " exceeds the pixel count " + std::to_string(pixelCount));
+    if (static_cast<std::size_t>(m) > pixelCount)
+      throw std::invalid_argument(what + " exceeds the pixel count " + std::to_string(pixelCount));
+    throw std::invalid_argument(what + " leaves no int for the group count");
   }
   return largest + 1;
 }

@@ -61,6 +61,11 @@ std::size_t checkedElementCount(const char* function, int width, int height, int
                                 std::to_string(static_cast<long long>(height) * depth) +
                                 " rows (height * depth), more than 2^31 - 1");
   }
+  if (!volume && !srg::imageOffsetsFit(width, height)) {
+    throw std::invalid_argument(name + ": a " + std::to_string(width) + " x " +
+                                std::to_string(height) +
+                                " image is too wide: width + 1 must not exceed 2^31 - 1");
+  }
   if (volume && !srg::sliceOffsetsFit(width, height)) {
     throw std::invalid_argument(name + ": a " + size +
                                 " has slices too large: width * height + width + 1 must not exceed "

@@ -17,7 +17,8 @@ int checkedPixelCount(const char* function, int width, int height);
 // side at least minImageSide, width * height * depth at most
 // srg::maxGridElements, and for a volume height * depth (its rows) at most
 // INT_MAX and a slice whose neighbour offsets fit 32 bits
-// (srg::sliceOffsetsFit). Returns the product. Throws
+// (srg::sliceOffsetsFit), for an image of two rows or more a width whose
+// offsets do (srg::imageOffsetsFit). Returns the product. Throws
 // std::invalid_argument, its message starting with `function`.
 std::size_t checkedElementCount(const char* function, int width, int height, int depth,
                                 bool volume);

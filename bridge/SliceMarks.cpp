@@ -22,8 +22,9 @@ SliceMarks::SliceMarks(JNIEnv* env, const SliceArrays& slices, std::size_t count
   jint chunk[chunkLength];
   const jsize length = slices.length();
   slices.forEachSlice([&](jarray slice, std::size_t at) {
-    for (jsize start = 0; start < length; start += chunkLength) {
-      const jsize n = std::min(chunkLength, length - start);
+    // Steps of the chunk just read, which never pass the slice's length.
+    for (jsize start = 0, n = 0; start < length; start += n) {
+      n = std::min(chunkLength, length - start);
       env->GetIntArrayRegion(static_cast<jintArray>(slice), start, n, chunk);
       throwIfPending(env);
       const std::size_t first = at + static_cast<std::size_t>(start);
@@ -56,8 +57,8 @@ void SliceMarks::scatterByteLabels(JNIEnv* env, const SliceArrays& slices) const
   jint chunk[chunkLength];
   const jsize length = slices.length();
   slices.forEachSlice([&](jarray slice, std::size_t at) {
-    for (jsize start = 0; start < length; start += chunkLength) {
-      const jsize n = std::min(chunkLength, length - start);
+    for (jsize start = 0, n = 0; start < length; start += n) {
+      n = std::min(chunkLength, length - start);
       const unsigned char* labels = bytes.data() + at + static_cast<std::size_t>(start);
       for (jsize i = 0; i < n; ++i)
         chunk[i] = srg::markerLabels::ofByte(labels[i]);

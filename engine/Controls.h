@@ -55,6 +55,12 @@ constexpr bool isValidGrowthLimit(double limit) noexcept {
 // volume's height times its depth (the rows of its image), is an int.
 inline constexpr std::int64_t maxGridElements = std::int64_t{1} << 40;
 
+// Whether the neighbour offsets of a 2D image of width x height pixels fit
+// 32 bits: the furthest, to the next row's next pixel, is width + 1.
+constexpr bool imageOffsetsFit(int width, int height) noexcept {
+  return height < 2 || std::int64_t{width} + 1 <= INT32_MAX;
+}
+
 // Whether the neighbour offsets of a volume of width x height slices fit
 // 32 bits: the furthest, to the next slice's next row's next voxel, is
 // width * height + width + 1.

@@ -69,7 +69,8 @@
 //
 // Errors: processImage() throws std::invalid_argument, before it changes
 // anything, for a seed whose group is not below getSeedGroupCount() or that
-// lies outside the image, and for an image of more than 2^40 pixels.
+// lies outside the image, and for an image of more than 2^40 pixels or, with
+// two rows or more, 2^31 - 1 pixels wide (its offsets are 32-bit).
 // getPixelCount() and getPixel() throw std::out_of_range for an index outside
 // the last run's regions or members, or before any run. If a run fails (out
 // of memory), the engine is left as before its first run, seeds kept.

@@ -44,6 +44,10 @@ void SRG<T>::checkRun(const char* operation, const srg::RunValues& values, int d
   };
   if (static_cast<std::int64_t>(width) * rows > srg::maxGridElements)
     refuse(size() + (volume ? " voxels" : " pixels") + " exceed 2^40");
+  if (!volume && !srg::imageOffsetsFit(width, rows)) {
+    refuse("an image " + std::to_string(width) + " pixels wide is too wide: width + 1 must not " +
+           "exceed 2^31 - 1");
+  }
   if (volume && !srg::sliceOffsetsFit(width, height)) {
     refuse("a slice of " + std::to_string(width) + " x " + std::to_string(height) +
            " voxels is too large: width * height + width + 1 must not exceed 2^31 - 1");

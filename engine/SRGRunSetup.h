@@ -235,7 +235,7 @@ std::size_t SRG<T>::initRegions(const srg::RunValues& values) {
         if (listed.back()) ++starts[checked(group) + 1];
       });
     }
-    for (int r = 1; r <= run.regionCount; ++r)
+    for (std::size_t r = 1; r < starts.size(); ++r)
       starts[r] += starts[r - 1];
     std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
     run.seedMembers.visit([&](auto& members) {

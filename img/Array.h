@@ -43,10 +43,10 @@ class Array {
   Array() noexcept = default;
 
   // A new block of `size` value-initialised elements (zero for scalars).
-  explicit Array(unsigned size) : Array(size, true) {}
+  explicit Array(std::size_t size) : Array(size, true) {}
 
   // A new block of `size` uninitialised elements; see ForOverwrite.
-  Array(unsigned size, ForOverwrite) : Array(size, false) {}
+  Array(std::size_t size, ForOverwrite) : Array(size, false) {}
 
   Array(const Array& other) : handle(other.handle ? new Buffer*(*other.handle) : nullptr) {
     if (handle) share(*handle);
@@ -77,7 +77,7 @@ class Array {
 
   ~Array() { release(); }
 
-  unsigned getSize() const noexcept { return handle ? (*handle)->size : 0; }
+  std::size_t getSize() const noexcept { return handle ? (*handle)->size : 0; }
 
   // Number of arrays sharing this block; 0 for an array without a buffer.
   int getRefCount() const noexcept {
@@ -105,7 +105,7 @@ class Array {
   }
 
  private:
-  Array(unsigned size, bool initialise) : handle(new Buffer*(nullptr)) {
+  Array(std::size_t size, bool initialise) : handle(new Buffer*(nullptr)) {
     try {
       *handle = newBuffer(size, initialise);
     } catch (...) {
@@ -116,7 +116,7 @@ class Array {
 
   struct Buffer {
     std::atomic<std::int32_t> refs;
-    unsigned size;
+    std::size_t size;
     T* data;
   };
 
@@ -135,9 +135,9 @@ class Array {
     }
   }
 
-  static std::size_t bytesOf(unsigned size) noexcept { return sizeof(T) * std::size_t{size}; }
+  static std::size_t bytesOf(std::size_t size) noexcept { return sizeof(T) * size; }
 
-  static Buffer* newBuffer(unsigned size, bool initialise) {
+  static Buffer* newBuffer(std::size_t size, bool initialise) {
     T* data = static_cast<T*>(support::allocateBlock(bytesOf(size)));
     if (initialise) std::uninitialized_value_construct_n(data, size);
     try {

@@ -4,6 +4,7 @@
 #ifndef IMG_IMAGE_H
 #define IMG_IMAGE_H
 
+#include <cstddef>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -29,32 +30,33 @@ class Image {
 
   Image(int width, int height, const T& value) : Image(width, height, forOverwrite) {
     T* data = elements.getWritableData();
-    for (unsigned i = 0, n = elements.getSize(); i < n; ++i)
+    for (std::size_t i = 0, n = elements.getSize(); i < n; ++i)
       data[i] = value;
   }
 
   int getWidth() const noexcept { return width; }
   int getHeight() const noexcept { return height; }
-  unsigned getSize() const noexcept { return elements.getSize(); }
+  std::size_t getSize() const noexcept { return elements.getSize(); }
   int getRefCount() const noexcept { return elements.getRefCount(); }
   const T* getData() const noexcept { return elements.getData(); }
   T* getWritableData() { return elements.getWritableData(); }
 
  private:
-  static unsigned checkedSize(int width, int height) {
+  // Both sides are below 2^31, so the product is exact in 64 bits; its
+  // bytes must be too.
+  static std::size_t checkedSize(int width, int height) {
     if (width < 0 || height < 0) {
       throw std::invalid_argument("img::Image: negative size " + std::to_string(width) + " x " +
                                   std::to_string(height));
     }
-    // Both sides are below 2^31, so the product is exact in 64 bits.
     const unsigned long long size = static_cast<unsigned long long>(width) * height;
-    if (size > std::numeric_limits<unsigned>::max()) {
+    constexpr std::size_t most = std::numeric_limits<std::size_t>::max() / sizeof(T);
+    if (size > most) {
       throw std::invalid_argument("img::Image: " + std::to_string(width) + " x " +
                                   std::to_string(height) + " is " + std::to_string(size) +
-                                  " elements, more than " +
-                                  std::to_string(std::numeric_limits<unsigned>::max()));
+                                  " elements, more than " + std::to_string(most));
     }
-    return static_cast<unsigned>(size);
+    return static_cast<std::size_t>(size);
   }
 
   Array<T> elements;

@@ -31,7 +31,7 @@ Container<Out> mapElements(const Container<In>& in, Convert convert) {
   Container<Out> out = detail::sameShape<Out>(in);
   const In* source = in.getData();
   Out* target = out.getWritableData();
-  for (unsigned i = 0, n = in.getSize(); i < n; ++i)
+  for (std::size_t i = 0, n = in.getSize(); i < n; ++i)
     target[i] = convert(source[i]);
   return out;
 }

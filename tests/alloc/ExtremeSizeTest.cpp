@@ -21,6 +21,7 @@
 #include "engine/SRG.h"
 #include "img/Image.h"
 #include "img/RGB.h"
+#include "img/luv.h"
 
 namespace {
 
@@ -84,6 +85,13 @@ TEST(ExtremeSize, SegmentRefusesWithTheTrueFigureOrRunsOnExactBuffers) {
   }
 }
 
+// Sides of an int each may ask for more bytes than 64 bits count.
+TEST(ExtremeSize, ImageRefusesMoreBytesThanASizeHolds) {
+  EXPECT_EQ(messageOf<std::invalid_argument>([] { img::Image<img::luv>(INT_MAX, INT_MAX); }),
+            "img::Image: 2147483647 x 2147483647 is 4611686014132420609 elements, more than "
+            "768614336404564650");
+}
+
 TEST(ExtremeSize, ImageRefusesImpossibleSizesAndRunsOutOfMemoryOnHugeOnes) {
   CappedMemory cap;
   using Packed = img::Image<img::RGB<unsigned char>>;
@@ -94,17 +102,13 @@ TEST(ExtremeSize, ImageRefusesImpossibleSizesAndRunsOutOfMemoryOnHugeOnes) {
       if (width < 0 || height < 0) {
         EXPECT_EQ(messageOf<std::invalid_argument>([&] { Packed(width, height); }),
                   "img::Image: negative size " + sizeText(width, height));
-      } else if (elements > UINT_MAX) {
-        EXPECT_EQ(messageOf<std::invalid_argument>([&] { Packed(width, height); }),
-                  "img::Image: " + sizeText(width, height) + " is " + to_string(elements) +
-                      " elements, more than 4294967295");
       } else if (3 * static_cast<unsigned long long>(elements) > memoryCap) {
         EXPECT_THROW(Packed(width, height), std::bad_alloc);
       } else {
         const Packed image(width, height);
         EXPECT_EQ(image.getWidth(), width);
         EXPECT_EQ(image.getHeight(), height);
-        EXPECT_EQ(image.getSize(), static_cast<unsigned>(elements));
+        EXPECT_EQ(image.getSize(), static_cast<std::size_t>(elements));
       }
     }
   }

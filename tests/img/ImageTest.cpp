@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -76,9 +78,10 @@ TEST(Image, PackedRgbIsThreeBytesPerPixelInOrder) {
 }
 
 TEST(Image, RejectsNegativeAndOversizedDimensions) {
-  for (const auto& [width, height] : {std::pair{-1, 2}, {2, -1}, {-1, -1}, {70000, 70000}}) {
-    EXPECT_THROW(Image<int>(width, height), std::invalid_argument) << width << " x " << height;
-    EXPECT_THROW(Image<int>(width, height, img::forOverwrite), std::invalid_argument)
+  // INT_MAX x INT_MAX doubles take more bytes than 64 bits count.
+  for (const auto& [width, height] : {std::pair{-1, 2}, {2, -1}, {-1, -1}, {INT_MAX, INT_MAX}}) {
+    EXPECT_THROW(Image<double>(width, height), std::invalid_argument) << width << " x " << height;
+    EXPECT_THROW(Image<double>(width, height, img::forOverwrite), std::invalid_argument)
         << width << " x " << height;
   }
 }
