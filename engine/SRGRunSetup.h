@@ -141,45 +141,31 @@ void SRG<T>::deinitPixels() {
 
 namespace {
 
-// Whether the seed at `at` has a neighbour that no seed took, over the run's
-// neighbourhood: a seed without one queues nothing when the regions fill the
-// queue.
-template <typename T, typename LabelInt>
-class SeedNeighbours {
- public:
-  explicit SeedNeighbours(const srg::RunState<T>& run, const LabelInt* labels)
-      : labels(labels),
-        plane(run.width, run.sliceHeight),
-        volume(run.width, run.sliceHeight, run.depth,
-               run.connectivity == 8 ? 26 : run.connectivity),
-        eight(run.connectivity == 8),
-        wide(srg::needsWideIndices(run.pixelCount)) {}
+// Calls visit(grid) with the run's neighbourhood: the 8-neighbour grid, or
+// the volume grid (with 4 neighbours one slice of it with 6).
+template <typename T, typename Visit>
+void visitGrid(const srg::RunState<T>& run, Visit&& visit) {
+  if (run.connectivity == 8)
+    visit(srg::Neighbourhood(run.width, run.sliceHeight));
+  else
+    visit(srg::VolumeNeighbourhood(run.width, run.sliceHeight, run.depth, run.connectivity));
+}
 
-  bool touchUnassigned(std::size_t at) const {
-    if (eight) return touches(plane, at);
-    return touches(volume, at);
+// Whether the pixel at `at` has a neighbour that no seed took, in `grid`,
+// indexed with 64 bits if `wide`: a seed without one queues nothing when the
+// regions fill the queue.
+template <typename Grid, typename LabelInt>
+bool touchesUnassigned(const Grid& grid, const LabelInt* labels, std::size_t at, bool wide) {
+  const int k = wide ? grid.classOfIndex(std::uint64_t{at})
+                     : grid.classOfIndex(static_cast<std::uint32_t>(at));
+  const auto& around = grid.offsets(k);
+  for (int i = 0; i < around.count; ++i) {
+    if (labels[at + static_cast<std::size_t>(static_cast<std::ptrdiff_t>(around[i]))] ==
+        srg::unassigned)
+      return true;
   }
-
- private:
-  template <typename Grid>
-  bool touches(const Grid& grid, std::size_t at) const {
-    const int k = wide ? grid.classOfIndex(std::uint64_t{at})
-                       : grid.classOfIndex(static_cast<std::uint32_t>(at));
-    const auto& around = grid.offsets(k);
-    for (int i = 0; i < around.count; ++i) {
-      if (labels[at + static_cast<std::size_t>(static_cast<std::ptrdiff_t>(around[i]))] ==
-          srg::unassigned)
-        return true;
-    }
-    return false;
-  }
-
-  const LabelInt* labels;
-  srg::Neighbourhood plane;
-  srg::VolumeNeighbourhood volume;
-  bool eight;
-  bool wide;
-};
+  return false;
+}
 
 }  // namespace
 
@@ -229,10 +215,11 @@ std::size_t SRG<T>::initRegions(const srg::RunValues& values) {
     // that their neighbours are looked at once.
     std::vector<bool> listed;
     if (!everySeedListed) {
-      const SeedNeighbours<T, LabelInt> neighbours(run, label);
-      forEachSeed([&](std::size_t at, unsigned group) {
-        listed.push_back(neighbours.touchUnassigned(at));
-        if (listed.back()) ++starts[checked(group) + 1];
+      visitGrid(run, [&](const auto& grid) {
+        forEachSeed([&](std::size_t at, unsigned group) {
+          listed.push_back(touchesUnassigned(grid, label, at, run.seedMembers.isWide()));
+          if (listed.back()) ++starts[checked(group) + 1];
+        });
       });
     }
     for (std::size_t r = 1; r < starts.size(); ++r)

@@ -83,6 +83,21 @@ void run(SRG<T>& srg, const Case& which, const img::Image<T>& image) {
     srg.processImage(image, which.boundaries);
 }
 
+// The groups and, in index order, a seed for every non-zero mark.
+template <typename T>
+void addInIndexOrder(SRG<T>& srg, const Case& which, const std::vector<int>& marks) {
+  for (int g = 0; g < groups; ++g)
+    srg.addSeedGroup();
+  for (int i = 0; i < count; ++i) {
+    if (marks[i] == 0) continue;
+    const int x = i % width, row = i / width;
+    if (which.volume)
+      srg.addSeed(marks[i], x, row % height, row / height);
+    else
+      srg.addSeed(marks[i], x, row);
+  }
+}
+
 TYPED_TEST(SeedMarksTest, SameResultsAsSeedsAddedInIndexOrder) {
   using T = TypeParam;
   const img::Image<T> image = greyImage<T>(width, height * depth, levels());
@@ -92,16 +107,7 @@ TYPED_TEST(SeedMarksTest, SameResultsAsSeedsAddedInIndexOrder) {
     SCOPED_TRACE(which.name);
     SRG<T> added;
     configure(added, which, intMarks);
-    for (int g = 0; g < groups; ++g)
-      added.addSeedGroup();
-    for (int i = 0; i < count; ++i) {
-      if (intMarks[i] == 0) continue;
-      const int x = i % width, row = i / width;
-      if (which.volume)
-        added.addSeed(intMarks[i], x, row % height, row / height);
-      else
-        added.addSeed(intMarks[i], x, row);
-    }
+    addInIndexOrder(added, which, intMarks);
     run(added, which, image);
     const srgtest::Outcome<T> want = outcomeOf(added);
 
@@ -143,16 +149,7 @@ TYPED_TEST(SeedMarksTest, DenseMarksWithoutMemberListsGiveTheSeedsResults) {
     SRG<T> added;
     added.setMemberLists(false);
     configure(added, which, intMarks);
-    for (int g = 0; g < groups; ++g)
-      added.addSeedGroup();
-    for (int i = 0; i < count; ++i) {
-      if (intMarks[i] == 0) continue;
-      const int x = i % width, row = i / width;
-      if (which.volume)
-        added.addSeed(intMarks[i], x, row % height, row / height);
-      else
-        added.addSeed(intMarks[i], x, row);
-    }
+    addInIndexOrder(added, which, intMarks);
     run(added, which, image);
     SRG<T> fromMarks;
     fromMarks.setMemberLists(false);
